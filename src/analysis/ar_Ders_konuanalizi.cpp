@@ -2,6 +2,8 @@
 
 #include "core/TextHelpers.h"
 #include "platform/regional/Regional.h"
+#include "platform/report/Fonts.h"
+#include "platform/report/TextWrap.h"
 #include "reports/RaporKiti.h"
 
 #include <QRegularExpression>
@@ -11,14 +13,32 @@ using report::SectionKind;
 
 namespace {
 
-constexpr double CubukSol = 2600;
-constexpr double CubukAlani = 8100;  // the bar area under the scale: 100 %
+constexpr double SinifSol = 500;
+constexpr double SinifGenisligi = 1100;     // the class column's designed width
+constexpr double EnGenisSinif = 4000;       // beyond it a name wraps, and the bars keep their room
+constexpr double CubukSag = 10700;          // where a bar of 100 % ends
+
+// The class column's width: its designed width, or the longest class name on one line in the
+// column's font with a little room beside it, as far as EnGenisSinif.
+double sinifGenisligi(const QVector<SinifKonuSatiri>& satirlar)
+{
+    const QFont yazi = report::drawingFont(report::makeFont(QStringLiteral("Arial"), 8));
+    double genislik = SinifGenisligi;
+    for (const SinifKonuSatiri& s : satirlar)
+        while (genislik < EnGenisSinif && !report::fitsOneLine(yazi, s.sinif, genislik - 60))
+            genislik = std::min(EnGenisSinif, genislik + 50);
+    return genislik;
+}
 
 } // namespace
 
 ar_Ders_konuanalizi::ar_Ders_konuanalizi(const QVector<SinifKonuSatiri>& konularX)
     : KonuRaporuTemeli(QStringLiteral("ar_Ders_konuanalizi")), m_satirlar(konularX)
 {
+    // What the class column takes beyond its design moves the percentage and the bars right.
+    const double kayma = sinifGenisligi(konularX) - SinifGenisligi;
+    const double cubukSol = 2600 + kayma;
+    m_cubukAlani = CubukSag - cubukSol;
     printWidth = 11000;
     Section& ust = addSection(SectionKind::PageHeader, QStringLiteral("PageHeader"), 750);
     yazi(ust.addLabel(QStringLiteral("Label5"), {0, 0, 11000, 330}, QStringLiteral("Konular Bazında Sınıfların %Net Başarı Sıralaması")),
@@ -39,23 +59,24 @@ ar_Ders_konuanalizi::ar_Ders_konuanalizi(const QVector<SinifKonuSatiri>& konular
     yazi(konu.addTextBox(QStringLiteral("fld_konu"), {800, 50, 6000, Satir}), true, Sol).dataField = QStringLiteral("fld_konu");
     yazi(konu.addTextBox(QStringLiteral("field1"), {7000, 50, 4000, Satir}), false, Sol);
     hucre(konu, QStringLiteral("Field14"), {0, 400, 500, 300}, QStringLiteral("Sr"), true, Orta);
-    hucre(konu, QStringLiteral("Field12"), {500, 400, 1100, 300}, QStringLiteral("      Sınıf"), true, Sol);
-    hucre(konu, QStringLiteral("Field13"), {1600, 400, 900, 300}, QStringLiteral("% Net"), true, Orta);
+    hucre(konu, QStringLiteral("Field12"), {SinifSol, 400, SinifGenisligi + kayma, 300}, QStringLiteral("      Sınıf"), true,
+          Sol);
+    hucre(konu, QStringLiteral("Field13"), {1600 + kayma, 400, 900, 300}, QStringLiteral("% Net"), true, Orta);
     const struct {
         const char* ad;
         const char* metin;
         double oran;
     } olcek[] = {{"Field16", "25", 0.25}, {"Field18", "50", 0.5}, {"Field17", "75", 0.75}, {"Field19", "100", 1}};
     for (const auto& o : olcek)
-        yazi(konu.addLabel(QString::fromLatin1(o.ad), {CubukSol + CubukAlani * o.oran - 400, 400, 400, 300},
+        yazi(konu.addLabel(QString::fromLatin1(o.ad), {cubukSol + m_cubukAlani * o.oran - 400, 400, 400, 300},
                            QString::fromLatin1(o.metin)),
              true, 0x0002 | 0x0080);
 
     Section& detay = addSection(SectionKind::Detail, QStringLiteral("Detail"), Satir);
     yazi(detay.addTextBox(QStringLiteral("Field5"), {0, 0, 500, Satir}), false, Orta);
-    yazi(detay.addTextBox(QStringLiteral("Field3"), {500, 0, 1100, Satir}), false, Sol);
-    yazi(detay.addTextBox(QStringLiteral("Field4"), {1600, 0, 900, Satir}, QStringLiteral("% 999.99")), false, Orta);
-    auto& cubuk = detay.addShape(QStringLiteral("Shp"), {CubukSol, 40, 0, Satir - 80});
+    yazi(detay.addTextBox(QStringLiteral("Field3"), {SinifSol, 0, SinifGenisligi + kayma, Satir}), false, Sol);
+    yazi(detay.addTextBox(QStringLiteral("Field4"), {1600 + kayma, 0, 900, Satir}, QStringLiteral("% 999.99")), false, Orta);
+    auto& cubuk = detay.addShape(QStringLiteral("Shp"), {cubukSol, 40, 0, Satir - 80});
     cubuk.backColor = QColor(90, 130, 200);
     cubuk.transparent = false;
     const struct {
@@ -63,7 +84,7 @@ ar_Ders_konuanalizi::ar_Ders_konuanalizi(const QVector<SinifKonuSatiri>& konular
         double oran;
     } cizgiler[] = {{"Field6", 0.25}, {"Field7", 0.5}, {"Field10", 0.75}, {"Field11", 1}};
     for (const auto& c : cizgiler) {
-        const double x = CubukSol + CubukAlani * c.oran;
+        const double x = cubukSol + m_cubukAlani * c.oran;
         detay.addLine(QString::fromLatin1(c.ad), {x, 0}, {x, Satir}).lineWeight = 5;
     }
 }
@@ -118,18 +139,18 @@ void ar_Ders_konuanalizi::fetchData(bool& eof)
     ++m_sira;
 }
 
-double ar_Ders_konuanalizi::CubukGenisligi(const QString& yuzdeMetni)
+double ar_Ders_konuanalizi::CubukGenisligi(const QString& yuzdeMetni, double alan)
 {
     // The leading whole number: the decimal comma ends it.
     static const QRegularExpression sayi(QStringLiteral("^\\s*(-?\\d+)"));
     const QRegularExpressionMatch m = sayi.match(StrDegistir(yuzdeMetni, QStringLiteral("%"), QString()));
     const double deger = m.hasMatch() ? m.captured(1).toDouble() : 0;
-    return deger < 0 ? 0 : deger * CubukAlani / 100;
+    return deger < 0 ? 0 : deger * alan / 100;
 }
 
 void ar_Ders_konuanalizi::sectionFormat(report::Section& bolum)
 {
     if (bolum.name().compare(QLatin1String("Detail"), Qt::CaseInsensitive) != 0)
         return;
-    control(QStringLiteral("Shp"))->rect.setWidth(CubukGenisligi(control(QStringLiteral("Field4"))->text));
+    control(QStringLiteral("Shp"))->rect.setWidth(CubukGenisligi(control(QStringLiteral("Field4"))->text, m_cubukAlani));
 }

@@ -1,14 +1,8 @@
 #include "exam/frmAdimAdimSinavHazirlama.h"
 
-#include "core/window/ModalGoster.h"
+#include "core/window/WindowPlacement.h"
 #include "exam/ExamMessages.h"
 #include "exam/WindowParts.h"
-#include "exam/frmYeniSinav.h"
-#include "exam/frm_Program_Tanimlama.h"
-#include "exam/frm_cevapanahtari.h"
-#include "optical/Frm_OptikForm.h"
-#include "optical/frm_Newcevrim.h"
-#include "reports/frm_sinav_sonuc_belgesi.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -17,23 +11,34 @@ namespace {
 
 struct Adim {
     const char* baslik;
-    void (*ac)(QWidget* sahip);   // nullptr: the window is not part of this build
+    const char* anahtar;
 };
 
 const Adim kAdimlar[] = {
-    {"Yeni Sınav Tanımlama", &ModalGoster<frmYeniSinav>},
-    {"Bağlantılı Program Tanımlama", &ModalGoster<frm_Program_Tanimlama>},
-    {"Öğrenci Aktarma", nullptr},
-    {"Optik Kağıt Tanımları", &ModalGoster<Frm_OptikForm>},
-    {"Cevap Anahtarı Giriş ve Basımı", &ModalGoster<frm_cevapanahtari>},
-    {"Optik Data Dosyası ile Sınav Değ.", &ModalGoster<frm_Newcevrim>},
-    {"Çevrilen Dataların Kontrolü", nullptr},
-    {"Sınav Sonuç Belgesi Basımı", &ModalGoster<frm_sinav_sonuc_belgesi>},
+    {"Yeni Sınav Tanımlama", "C2"},
+    {"Bağlantılı Program Tanımlama", "S4"},
+    {"Öğrenci Aktarma", "S5"},
+    {"Optik Kağıt Tanımları", "C3"},
+    {"Cevap Anahtarı Giriş ve Basımı", "C1"},
+    {"Optik Data Dosyası ile Sınav Değ.", "P1"},
+    {"Çevrilen Dataların Kontrolü", "P2"},
+    {"Sınav Sonuç Belgesi Basımı", "D2"},
 };
 
 } // namespace
 
-std::function<bool(QWidget*, int)> frmAdimAdimSinavHazirlama::adimPenceresi;
+std::function<bool(QWidget*, const QString&)> frmAdimAdimSinavHazirlama::adimPenceresi;
+
+const QStringList& frmAdimAdimSinavHazirlama::AdimAnahtarlari()
+{
+    static const QStringList anahtarlar = [] {
+        QStringList l;
+        for (const Adim& a : kAdimlar)
+            l << QLatin1String(a.anahtar);
+        return l;
+    }();
+    return anahtarlar;
+}
 
 frmAdimAdimSinavHazirlama::frmAdimAdimSinavHazirlama(QWidget* sahip) : QDialog(sahip)
 {
@@ -53,6 +58,7 @@ frmAdimAdimSinavHazirlama::frmAdimAdimSinavHazirlama(QWidget* sahip) : QDialog(s
     auto* cmdStep1Cikis = dugme(this, QStringLiteral("cmdStep1Cikis"), QStringLiteral("Çıkış"));
     ana->addWidget(cmdStep1Cikis);
     connect(cmdStep1Cikis, &QPushButton::clicked, this, &QDialog::reject);
+    FormuOrtala(this);
 }
 
 void frmAdimAdimSinavHazirlama::lblMenu_Click(int index)
@@ -60,10 +66,7 @@ void frmAdimAdimSinavHazirlama::lblMenu_Click(int index)
     if (index < 0 || index >= 8)
         return;
     setEnabled(false);
-    const Adim& adim = kAdimlar[index];
-    if (adim.ac)
-        adim.ac(this);
-    else if (!adimPenceresi || !adimPenceresi(this, index))
+    if (!adimPenceresi || !adimPenceresi(this, QLatin1String(kAdimlar[index].anahtar)))
         PencereHenuzYok(this);
     setEnabled(true);
 }

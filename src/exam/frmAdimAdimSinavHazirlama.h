@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 #include <functional>
 
@@ -13,7 +14,12 @@ public:
 
     void lblMenu_Click(int index);
 
-    // Opens the window of a step whose window lies in a later layer (the start-up installs it);
-    // false when it has none, and the step says it is not available yet.
-    static std::function<bool(QWidget* sahip, int adim)> adimPenceresi;
+    // The menu key whose work each step does, in the steps' order: a step is the same function as
+    // the menu's entry of that key ("C2" defines an exam wherever it is opened from).
+    static const QStringList& AdimAnahtarlari();
+
+    // Opens the window of the step's menu key as the menu opens it, weighed by that key's rights
+    // (the start-up installs it); false when the build has no window for the key, and the step
+    // says it is not available yet.
+    static std::function<bool(QWidget* sahip, const QString& anahtar)> adimPenceresi;
 };

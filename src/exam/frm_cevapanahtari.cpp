@@ -3,6 +3,7 @@
 #include "core/window/WindowPlacement.h"
 #include "core/window/Buttons.h"
 #include "core/window/KeyHelpers.h"
+#include "core/window/WriteRight.h"
 
 #include "core/ContextLoading.h"
 #include "core/ErrorReport.h"
@@ -394,7 +395,7 @@ void frm_cevapanahtari::cmd_sil_Click()
 
 void frm_cevapanahtari::cmd_cikis_Click()
 {
-    if (DegisiklikVar
+    if (DegisiklikVar && KaydetmeSorulur()
         && EvetMi(this, QStringLiteral("Yaptığınız değişiklikleri kaydetmek ister misiniz ?"), QStringLiteral("Dikkat"))) {
         // A refused or failed save keeps the window and its edits.
         if (!KaydetmeKontrolu() || !form_post())

@@ -20,6 +20,7 @@
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/KeyHelpers.h"
+#include "core/window/WindowPlacement.h"
 #include "core/window/WriteRight.h"
 #include "platform/db/Database.h"
 #include "platform/error/PlatformError.h"
@@ -222,6 +223,7 @@ frm_sabit_bilgiler::frm_sabit_bilgiler(QWidget* sahip) : QDialog(sahip)
     });
 
     // Form_Load
+    FormuOrtala(this);
     YilListesiniDoldur(0);
     DegisiklikVar = false;
     yukleniyor = false;
@@ -576,7 +578,7 @@ void frm_sabit_bilgiler::DugmeleriAyarla(bool acik)
 
 void frm_sabit_bilgiler::cmdCikis_Click()
 {
-    if (!cmbSinavNo->currentText().isEmpty() && DegisiklikVar) {
+    if (!cmbSinavNo->currentText().isEmpty() && DegisiklikVar && KaydetmeSorulur()) {
         const Answer cevap = DikkatMesaji(this,
                                           QStringLiteral("Yaptığınız değişiklikleri kaydetmeden çıkmak üzeresiniz.\r\n"
                                                          "Şimdi kaydetmek ister misiniz ?"),

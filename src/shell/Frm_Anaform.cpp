@@ -145,14 +145,15 @@ void Frm_Anaform::Form_Activate()
         MenudeSinavOlustur();
     };
     yenile();
-    if (c.AktifSinavNo <= 0) {
+    // The offer is made only to a user who may define an exam: another could only be refused
+    // after his Evet.
+    if (c.AktifSinavNo <= 0 && YetkisiVar(QStringLiteral("frmYeniSinav"))) {
         if (showBox(this,
                     QStringLiteral("Seçilen yıla ait aktif sınav bilgisine ulaşılamadı.Yeni bir sınav tanımlamak ister misiniz?"),
                     QStringLiteral("Dikkat"), Icon::Question, Buttons::YesNo)
             == Answer::Yes) {
-            // The offer defines an exam as "C2" does, and is weighed by its rights: a user who may
-            // not define exams is told so, and one who may only look gets a window that refuses to
-            // save.
+            // The offer defines an exam as "C2" does, and is weighed by its rights: one who may only
+            // look gets a window that refuses to save.
             if (YetkiyiDenetle(QStringLiteral("frmYeniSinav"), this, windowTitle()))
                 PencereAc(QStringLiteral("frmYeniSinav"), this);
         }

@@ -396,14 +396,10 @@ void Frm_Kullanici_Sifre::usersGridLeftCell(int, int row, int, int newRow)
 {
     if (m_filling || newRow == row || newRow <= 0)
         return;
-    if (KayitTus->isEnabled()
+    if (KayitTus->isEnabled() && KaydetmeSorulur()
         && ask(this, QStringLiteral("Değişiklikler Kaydedilsin Mi?"), QStringLiteral("Değişiklik Yaptınız"), Icon::Question)
-               == Answer::Yes) {
-        if (ctx().YazmaYetkisi)
-            saveRow(row);
-        else
-            KayitTus_Click();
-    }
+               == Answer::Yes)
+        saveRow(row);
     YetkileriOku(newRow);
 }
 
@@ -419,7 +415,7 @@ void Frm_Kullanici_Sifre::usersGridKeyDown(int& key, int)
 
 void Frm_Kullanici_Sifre::Command2_Click()
 {
-    if (KayitTus->isEnabled()
+    if (KayitTus->isEnabled() && KaydetmeSorulur()
         && ask(this, QStringLiteral("Değişiklikler Kaydedilsin Mi?"), QStringLiteral("Değişiklik Yaptınız"), Icon::Question)
                == Answer::Yes)
         KayitTus_Click();

@@ -51,6 +51,7 @@
 #include "reports/frm_sinav_sonuc_belgesi.h"
 #include "shell/Frm_Kullanici_Sifre.h"
 #include "shell/Frm_Password.h"
+#include "shell/YetkiKontrolu.h"
 
 #include <QHash>
 #include <QScopeGuard>
@@ -166,13 +167,15 @@ void PencereKancalariniKur()
         pencere.exec();
     };
     frm_sinav_sonuc_belgesi::ePostaOzellikleriPenceresi = &modalGoster<Frm_EMailProperties>;
-    // The set-up wizard's steps whose windows lie above the exam folder.
-    static const QHash<int, QString> adimlar{{2, QStringLiteral("S5")}, {6, QStringLiteral("P2")}};
-    frmAdimAdimSinavHazirlama::adimPenceresi = [](QWidget* sahip, int adim) {
-        const PencereAcici* ac = adimlar.contains(adim) ? PencereAcicisi(adimlar.value(adim)) : nullptr;
-        if (ac)
-            (*ac)(sahip);
-        return ac != nullptr;
+    // Each step of the set-up wizard is its menu key's function, opened as the menu opens it and
+    // weighed by that key's rights, not the wizard's: a user the menu refuses a key is refused it
+    // in the wizard too.
+    frmAdimAdimSinavHazirlama::adimPenceresi = [](QWidget* sahip, const QString& anahtar) {
+        if (!PencereAcicisi(anahtar))
+            return false;
+        if (YetkiyiDenetle(anahtar, sahip, sahip->windowTitle()))
+            PencereAc(anahtar, sahip);
+        return true;
     };
     SmsSabitleriPenceresi = &modalGoster<frmSmsSabitleri>;
     frm_Program_Tanimlama::ogrenciAktarma = [](QWidget* sahip) { PencereAc(QStringLiteral("S5"), sahip); };

@@ -57,6 +57,12 @@ bool YetkiyiDenetle(const QString& pencere, QWidget* sahip, const QString& anaBa
     return true;
 }
 
+bool YetkisiVar(const QString& pencere)
+{
+    const QString anahtar = KorumaAnahtari(pencere);
+    return anahtar.isEmpty() || ctx().OkumaYetkileri.value(anahtar) == QLatin1String("1");
+}
+
 bool FonksiyonaIzinVer(const QString& anahtar, QWidget* sahip, const QString& anaBaslik)
 {
     if (ctx().AktifSinavNo == 0 && anahtar != QLatin1String("C2") && anahtar != QLatin1String("S2")) {

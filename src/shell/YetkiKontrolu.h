@@ -20,6 +20,11 @@ QString KorumaAnahtari(const QString& pencere);
 // opens, and both flags keep what the previous function left.
 bool YetkiyiDenetle(const QString& pencere, QWidget* sahip, const QString& anaBaslik);
 
+// Whether the logged-in user may open the window (YetkiyiDenetle would let him), asked without a
+// box and without changing the working context's flags: a question whose answer opens the window
+// is put only to a user who may act on it.
+bool YetkisiVar(const QString& pencere);
+
 // The checks a menu key passes before its window opens from the menu trees: the working year must
 // have an exam (but for "C2" and "S2"), then the rights (YetkiyiDenetle).
 bool FonksiyonaIzinVer(const QString& anahtar, QWidget* sahip, const QString& anaBaslik);

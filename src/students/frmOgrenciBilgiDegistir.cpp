@@ -1,6 +1,7 @@
 #include "students/frmOgrenciBilgiDegistir.h"
 
 #include "core/ErrorReport.h"
+#include "core/window/WriteRight.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/Buttons.h"
@@ -206,7 +207,7 @@ void frmOgrenciBilgiDegistir::cmdkaydet_Click()
 
 void frmOgrenciBilgiDegistir::cmdCikis_Click()
 {
-    if (!Kaydedildi && degisti()
+    if (!Kaydedildi && degisti() && KaydetmeSorulur()
         && showBox(this, QStringLiteral("Öğrenci bilgilerinde değişiklik yapmışsınız,formdan çıkmadan değişen yeni öğrenci "
                                         "bilgilerinin kaydedilmesini ister misiniz?."),
                    QStringLiteral("Dikkat"), Icon::Question, Buttons::YesNo)

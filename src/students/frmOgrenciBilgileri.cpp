@@ -3,6 +3,7 @@
 #include "core/ContextLoading.h"
 #include "core/ErrorReport.h"
 #include "core/GrupAdlari.h"
+#include "core/window/WriteRight.h"
 #include "core/GridHelpers.h"
 #include "core/KomutHafizasi.h"
 #include "core/ValueHelpers.h"
@@ -543,7 +544,7 @@ bool frmOgrenciBilgileri::YeniOncesiKaydet()
     if (YeniKayit != 0)
         return false;
     // A student shown as stored has nothing to save.
-    if (AktifOgrenciNo.isEmpty() || !kaydedilmemisDegisiklikVar())
+    if (AktifOgrenciNo.isEmpty() || !kaydedilmemisDegisiklikVar() || !KaydetmeSorulur())
         return true;
     if (showBox(this, QStringLiteral("Yeni öğrenci kaydına geçmeden önce üzerinde bulunduğunuz \r\n öğrencinin bilgilerini "
                                      "kaydetmek ister misiniz?"),
@@ -706,7 +707,7 @@ void frmOgrenciBilgileri::cmdSil_Click()
 
 void frmOgrenciBilgileri::cmdCikis_Click()
 {
-    if (kaydedilmemisDegisiklikVar()
+    if (kaydedilmemisDegisiklikVar() && KaydetmeSorulur()
         && showBox(this, QStringLiteral("Yaptığınız değişiklikleri kaydetmek ister misiniz?"), dikkat, Icon::Question, Buttons::YesNo)
                == Answer::Yes) {
         if (!OgrenciGirisKontrol())

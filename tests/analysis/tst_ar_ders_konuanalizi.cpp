@@ -1,6 +1,7 @@
 #include "RaporOkuma.h"
 
 #include "analysis/ar_Ders_konuanalizi.h"
+#include "platform/report/Fonts.h"
 #include "reports/KitTestRoot.h"
 
 class TstArDersKonuAnalizi : public QObject {
@@ -10,6 +11,8 @@ private slots:
     void barWidths_data();
     void barWidths();
     void ranksPerTopic();
+    void longClassNamesPrintOnOneLine_data();
+    void longClassNamesPrintOnOneLine();
 };
 
 void TstArDersKonuAnalizi::barWidths_data()
@@ -61,6 +64,51 @@ void TstArDersKonuAnalizi::ranksPerTopic()
     QCOMPARE(genislikler, bar);
     if (const QString png = qEnvironmentVariable("SINAV_RAPOR_PNG"); !png.isEmpty())
         report::renderPageImage(p, 110).save(png);
+    QVERIFY2(k.boxes.verifyDone(), qPrintable(k.boxes.report()));
+}
+
+void TstArDersKonuAnalizi::longClassNamesPrintOnOneLine_data()
+{
+    QTest::addColumn<QString>("sinif");
+    QTest::newRow("nine-letter branch") << "KARŞIYAKA / 8E";
+    QTest::newRow("ten-letter branch") << "ÜSKÜDARÇAM / 12-A";
+    QTest::newRow("ten-letter branch, long class") << "BAŞAKŞEHİR / 12-SAYISAL";
+}
+
+// A class within its branch is printed on one line, clear of its percentage, and the bars keep
+// their scale: a bar of 100 % still ends under the scale's "100".
+void TstArDersKonuAnalizi::longClassNamesPrintOnOneLine()
+{
+    QFETCH(QString, sinif);
+    KitTestRoot k;
+    ctx().AktifSinavNo = 3;
+    const QVector<SinifKonuSatiri> satirlar{{"Türkçe", "Paragraf", {}, 100, sinif, 1}, {"Türkçe", "Paragraf", {}, 50, "8A", 1}};
+    ar_Ders_konuanalizi r(satirlar);
+    k.toolbarKurulur();
+    r.run();
+    const report::Page& p = r.pages().at(0);
+    const double detay = 250 + 750 + 350 + 700;
+    QCOMPARE(satirMetinleri(p, detay), (QStringList{"1", sinif, "% 100"}));
+    QCOMPARE(satirMetinleri(p, detay + 270), (QStringList{"2", "8A", "% 50"}));
+    const report::TextItem* ad = nullptr;
+    const report::TextItem* yuzde = nullptr;
+    for (const report::TextItem* t : p.texts()) {
+        ad = t->text == sinif ? t : ad;
+        yuzde = t->text == u"% 100" ? t : yuzde;
+    }
+    QVERIFY(ad && yuzde);
+    QCOMPARE(metinYukseklikleri(p, sinif).size(), 1);
+    const QFontMetricsF olcu(report::drawingFont(ad->style->font));
+    QVERIFY2(olcu.horizontalAdvance(sinif) <= ad->rect.width(), qPrintable(QString::number(ad->rect.width())));
+    QVERIFY(ad->rect.right() <= yuzde->rect.left());
+    QList<QRectF> cubuklar;
+    for (const report::PageItem& o : p.items)
+        if (const auto* sekil = std::get_if<report::ShapeItem>(&o); sekil && sekil->rect.height() < 270 && sekil->rect.width() > 0)
+            cubuklar << sekil->rect;
+    QCOMPARE(cubuklar.size(), 2);
+    QVERIFY(cubuklar.at(0).left() > yuzde->rect.right());
+    QCOMPARE(cubuklar.at(0).right(), 250 + 10700.0);
+    QCOMPARE(cubuklar.at(1).width(), cubuklar.at(0).width() / 2);
     QVERIFY2(k.boxes.verifyDone(), qPrintable(k.boxes.report()));
 }
 

@@ -110,45 +110,6 @@ private slots:
         QVERIFY(p.isEnabled());
         kok.dogrula();
     }
-
-    // Each built step opens its window modally over the disabled wizard.
-    void sihirbazAdimiPenceresiniAcar_data()
-    {
-        QTest::addColumn<int>("adim");
-        QTest::addColumn<QString>("pencere");
-        QTest::newRow("bağlantılı programlar") << 1 << "frm_Program_Tanimlama";
-        QTest::newRow("optik kağıt") << 3 << "Frm_OptikForm";
-        QTest::newRow("optik data dosyası") << 5 << "frm_Newcevrim";
-        QTest::newRow("sonuç belgeleri") << 7 << "frm_sinav_sonuc_belgesi";
-    }
-    void sihirbazAdimiPenceresiniAcar()
-    {
-        QFETCH(int, adim);
-        QFETCH(QString, pencere);
-        ExamTestRoot kok;
-        kok.sinavEkle(QStringLiteral("2026"), 1);
-        kok.yilSatiri(QStringLiteral("2026"), 1);
-        ctx().AktifSinavNo = 1;
-        frmAdimAdimSinavHazirlama p;
-        p.show();
-        // The conversion window first asks for the data folder; the user cancels it.
-        if (pencere == u"frm_Newcevrim")
-            kok.dosyalar.expect({.kind = FileDialogKind::Folder, .answer = QString()});
-        QString acilan;
-        bool sihirbazKapali = false;
-        QTimer::singleShot(0, [&] {
-            QWidget* w = QApplication::activeModalWidget();
-            acilan = w ? w->objectName() : QString();
-            sihirbazKapali = !p.isEnabled();
-            if (w)
-                w->close();
-        });
-        tikla(&p, QStringLiteral("lblMenu(%1)").arg(adim));
-        QCOMPARE(acilan, pencere);
-        QVERIFY(sihirbazKapali);
-        QVERIFY(p.isEnabled());
-        kok.dogrula();
-    }
 };
 
 QTEST_MAIN(tst_frm_SinavSecimi)

@@ -33,8 +33,10 @@ inline const QString kYetkiYok = QStringLiteral("yetkiniz yok");
 
 // The window of the key opened as the dispatch opens it, `surucu` run in it once it is up, and
 // the window closed after. Whether the dispatch opened it (a box says it is not in this build
-// otherwise); `acildi` tells whether a window came up.
-inline bool acikPenceredeSur(const QString& anahtar, const std::function<void(QWidget*)>& surucu, bool& acildi)
+// otherwise); `acildi` tells whether a window came up. `sahip` owns the window, as the main window
+// owns those the menu opens over it.
+inline bool acikPenceredeSur(const QString& anahtar, const std::function<void(QWidget*)>& surucu, bool& acildi,
+                             QWidget* sahip = nullptr)
 {
     acildi = false;
     // A timer of this call's own, which waits for the window: a window may ask something, or let
@@ -56,7 +58,7 @@ inline bool acikPenceredeSur(const QString& anahtar, const std::function<void(QW
             pencere->close();
     });
     zamanlayici.start();
-    const bool acilabildi = PencereAc(anahtar, nullptr);
+    const bool acilabildi = PencereAc(anahtar, sahip);
     zamanlayici.stop();
     return acilabildi;
 }
@@ -64,9 +66,9 @@ inline bool acikPenceredeSur(const QString& anahtar, const std::function<void(QW
 // The window of the key opened as the dispatch opens it, `surucu` run in it once it is up, and
 // the window closed after. What the data root holds just before and just after `surucu` ran is
 // returned through the two maps, where given. A window whose database fails may not open at
-// all, where `acilmali` is false.
+// all, where `acilmali` is false. `sahip` owns the window, as in acikPenceredeSur.
 inline void pencereyiSur(TaramaKoku& kok, const QString& anahtar, const Surucu& surucu, QMap<QString, QByteArray>* once,
-                         QMap<QString, QByteArray>* sonra, bool acilmali)
+                         QMap<QString, QByteArray>* sonra, bool acilmali, QWidget* sahip = nullptr)
 {
     bool acildi = false;
     QVERIFY(acikPenceredeSur(anahtar, [&](QWidget* pencere) {
@@ -77,7 +79,7 @@ inline void pencereyiSur(TaramaKoku& kok, const QString& anahtar, const Surucu& 
         CloseKazanimMdb();
         if (sonra)
             *sonra = durum(kok.dir.path());
-    }, acildi));
+    }, acildi, sahip));
     QVERIFY2(acildi || !acilmali, qPrintable(anahtar + QStringLiteral(" opened no window")));
 }
 

@@ -217,7 +217,8 @@ const QMap<QString, Pencere>& pencereler()
 
 // Every window that asks, as it is left, whether to save the user's changes asks it exactly while
 // it holds a change not yet saved: after an edit it asks; after a save, or a delete that leaves it
-// showing what is stored, it has nothing to ask and closes.
+// showing what is stored, it has nothing to ask and closes. A user who may only look is never
+// asked: his Evet could only be refused.
 class tst_kaydedilen_pencereler : public QObject {
     Q_OBJECT
 
@@ -239,6 +240,7 @@ private slots:
             for (int i = 0; i < it->cikislar.size(); ++i) {
                 const QByteArray ad = (it.key() + QLatin1Char(' ') + it->cikislar[i].dugme).toUtf8();
                 QTest::addRow("%s, after an edit", ad.constData()) << it.key() << i << "degisiklik";
+                QTest::addRow("%s, after an edit by a user who may only look", ad.constData()) << it.key() << i << "yetkisiz";
                 QTest::addRow("%s, after a save", ad.constData()) << it.key() << i << "kayit";
                 if (it->sil)
                     QTest::addRow("%s, after a delete", ad.constData()) << it.key() << i << "silme";
@@ -252,6 +254,7 @@ private slots:
         const Pencere& t = pencereler()[pencere];
         const Cikis& c = t.cikislar[cikis];
         Kok kok;
+        ctx().YazmaYetkisi = islem != QLatin1String("yetkisiz");
         std::unique_ptr<QDialog> p = t.ac();
         etkinlestir(p.get());
         t.degistir(*p);

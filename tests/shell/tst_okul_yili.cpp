@@ -1724,8 +1724,8 @@ private slots:
     }
 
     // At the next school year the program starts for a teacher to whom the users window gave no
-    // right on C2, S1 and S7 (nor on S2). The main window offers a new exam, as on any year without
-    // one; his Evet is refused in words, as C2 from the menu is, and no window opens. No exam, no
+    // right on C2, S1 and S7 (nor on S2). The main window does not offer him a new exam, which he
+    // may not define; C2 from the menu is refused in words, and no window opens. No exam, no
     // folder and no catalogue row of the new year is made, and the school's year stays as it was.
     void yetkisizOgretmenYeniYilda()
     {
@@ -1751,8 +1751,7 @@ private slots:
         });
         izci.start(0);
         kutular = std::make_unique<ScriptedMessageBoxService>();
-        kutu(QStringLiteral("Yeni bir sınav tanımlamak ister misiniz?"), Answer::Yes);
-        kutu(QStringLiteral("Programa giriş yetkiniz yok!"));
+        // No exam of the year is offered to him: he may not define one.
         ana->Form_Activate();
         kutu(QStringLiteral("Programa giriş yetkiniz yok!"));
         menudenAc(*ana, QStringLiteral("C2"));

@@ -10,15 +10,18 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStyleOption>
 #include <QTableView>
 #include <QTimer>
 
 // Every box, list and picker of every window the dispatch opens that shows a class, over an exam
 // whose branches and classes have names as long as a school gives them: each shows the whole
-// name, so that a user can tell one branch's class from another's. The rows come from the
-// dispatch's own table and the boxes from the windows themselves, so a new window or a new box
-// is held without a word here.
+// name without scrolling, so that a user can tell one branch's class from another's; and every
+// window lies wholly on the school's screen once it is shown. The rows come from the dispatch's
+// own table and the boxes from the windows themselves, so a new window or a new box is held
+// without a word here. The program runs once on each of a school's ordinary screens (1366x768 and
+// 1024x768, the offscreen platform's configuration given by the test's entry).
 
 namespace {
 
@@ -92,6 +95,12 @@ QStringList kesilenler(QWidget* pencere)
             auto* tablo = qobject_cast<QTableView*>(gorunum);
             for (int r = 0; r < std::min(m->rowCount(), 200); ++r)
                 for (int c = 0; c < m->columnCount(); ++c) {
+                    // What the grid shows of the column without scrolling: the part of the cell
+                    // within its viewport.
+                    const auto gorunen = [tablo, c] {
+                        const int sol = tablo->columnViewportPosition(c);
+                        return std::min(sol + tablo->columnWidth(c), tablo->viewport()->width()) - std::max(sol, 0);
+                    };
                     const QModelIndex i = m->index(r, c);
                     const QString metin = i.data(Qt::DisplayRole).toString();
                     if (!sinifMetni(metin) || (tablo && (tablo->isColumnHidden(c) || tablo->isRowHidden(r))))
@@ -100,7 +109,7 @@ QStringList kesilenler(QWidget* pencere)
                     secenek.initFrom(gorunum);
                     secenek.font = gorunum->font();
                     const int gereken = gorunum->itemDelegateForIndex(i)->sizeHint(secenek, i).width();
-                    ekle(eksik(gorunum, metin, gereken, tablo ? tablo->columnWidth(c) : gorunum->viewport()->width()));
+                    ekle(eksik(gorunum, metin, gereken, tablo ? gorunen() : gorunum->viewport()->width()));
                 }
         } else if (auto* satir = qobject_cast<QLineEdit*>(w); satir && sinifMetni(satir->text())) {
             // Its frame and the margin it keeps on either side of its text.
@@ -110,6 +119,23 @@ QStringList kesilenler(QWidget* pencere)
         }
     }
     return f;
+}
+
+// Whether the window lies wholly within the available area of the screen it is on.
+QStringList ekranda(QWidget* pencere)
+{
+    const QRect alan = pencere->screen()->availableGeometry();
+    if (alan.contains(pencere->frameGeometry()))
+        return {};
+    const QRect g = pencere->frameGeometry();
+    return {QStringLiteral("%1 at %2,%3 %4x%5 leaves the screen %6x%7")
+                .arg(pencere->objectName())
+                .arg(g.x())
+                .arg(g.y())
+                .arg(g.width())
+                .arg(g.height())
+                .arg(alan.width())
+                .arg(alan.height())};
 }
 
 // The check boxes of a window that show a class, each clicked as a user ticks or clears it: a box
@@ -136,6 +162,14 @@ class tst_sinif_kutulari : public QObject {
     Q_OBJECT
 
 private slots:
+    // The screen the entry gave: a school's, not the platform's default.
+    void initTestCase()
+    {
+        const QSize ekran = QGuiApplication::primaryScreen()->size();
+        QVERIFY2(ekran == QSize(1366, 768) || ekran == QSize(1024, 768),
+                 "run through its test entries, which give the offscreen platform a school's screen");
+    }
+
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^scripted "))); }
 
     // One row per menu key whose window this build has, from the dispatch's own table.
@@ -160,11 +194,18 @@ private slots:
             CoreTestRoot::sql(kok.sinav(), QStringLiteral("update cevrim set cev_Sube = ?, cev_ogrsnf = ? where cev_ogrno = ?"),
                               {sube, sinif, no});
 
+        // The main window the menu opens its windows over, as large as the screen.
+        QWidget ana;
+        ana.setObjectName(QStringLiteral("Frm_Anaform"));
+        ana.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        ana.show();
         QStringList farklar;
         pencereyiSur(
             kok, anahtar,
-            [&farklar](QWidget* pencere, TaramaKoku&) { farklar << kesilenler(pencere) << tiklananKutular(pencere); },
-            nullptr, nullptr, true);
+            [&farklar](QWidget* pencere, TaramaKoku&) {
+                farklar << ekranda(pencere) << kesilenler(pencere) << tiklananKutular(pencere) << ekranda(pencere);
+            },
+            nullptr, nullptr, true, MenuAnahtariBul(anahtar)->sahipsiz ? nullptr : &ana);
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible())
                 w->close();

@@ -3,7 +3,9 @@
 
 #include "core/ContextLoading.h"
 #include "core/Databases.h"
+#include "exam/frmAdimAdimSinavHazirlama.h"
 #include "platform/shell/GuardedApplication.h"
+#include "shell/PencereTablosu.h"
 #include "shell/YetkiKontrolu.h"
 #include "support/KaynakDosyalari.h"
 #include "support/VeriKokuDurumu.h"
@@ -12,9 +14,10 @@
 #include <QTimer>
 
 // Every function a menu right guards, tried by a user without that right on every road into it:
-// a click on its entry, Enter on its entry, the command line, and the roads that open a guarded
-// window by its own name (the login's offer of a new exam, the menu bar's restore, the exam menu's
-// code window). Each road is refused with the same words, opens no window, and stores nothing.
+// a click on its entry, Enter on its entry, the command line, each step of the set-up wizard that
+// does its work, and the roads that open a guarded window by its own name (the login's offer of a
+// new exam, the menu bar's restore, the exam menu's code window). Each road is refused with the
+// same words, opens no window, and stores nothing; the offer of a new exam is not even made.
 
 namespace {
 
@@ -44,8 +47,7 @@ QList<AdlaAcilan> adlaAcilanKorunanlar()
 
 // Opened by name without a check of their own, each for what it does for the user:
 // - the linked-programs window's "Öğrenci Aktarma" button transfers the students of the programs
-//   the user has just defined there: a step of that window's own work, done under its rights, as
-//   the set-up wizard's steps are done under the wizard's.
+//   the user has just defined there: a step of that window's own work, done under its rights.
 const QList<AdlaAcilan> kIstisnalar{{QStringLiteral("PencereTablosu.cpp"), QStringLiteral("S5")}};
 
 // The rights a login leaves: every guarded function read and written, but `yetkisiz`, which the
@@ -57,21 +59,37 @@ QHash<QString, QString> haklar(const QString& yetkisiz)
     return h;
 }
 
-// Records, and closes as the user would, every window that comes up over the main window.
+const QString kSihirbaz = QStringLiteral("frmAdimAdimSinavHazirlama");
+
+// Records, and closes as the user would, every window that comes up over the main window but the
+// set-up wizard, whose step `adim` (if any) is clicked once and which is then left.
 struct AcilanPencereler {
     QStringList adlar;
     QTimer izci;
-    AcilanPencereler()
+    explicit AcilanPencereler(int adim = -1)
     {
         izci.setInterval(0);
-        QObject::connect(&izci, &QTimer::timeout, [this] {
-            if (QWidget* p = QApplication::activeModalWidget()) {
+        QObject::connect(&izci, &QTimer::timeout, [this, adim] {
+            QWidget* p = QApplication::activeModalWidget();
+            if (!p)
+                return;
+            if (p->objectName() != kSihirbaz) {
                 adlar << p->objectName();
                 p->close();
+            } else if (adim >= 0 && !m_adimAtildi) {
+                // Clicked from a call of its own, so that this watch goes on over what the step opens.
+                m_adimAtildi = true;
+                QTimer::singleShot(0, p, [p, adim] {
+                    tikla(p, QStringLiteral("lblMenu(%1)").arg(adim));
+                    tikla(p, QStringLiteral("cmdStep1Cikis"));
+                });
             }
         });
         izci.start();
     }
+
+private:
+    bool m_adimAtildi = false;
 };
 
 } // namespace
@@ -80,6 +98,9 @@ class tst_yetkisiz_yollar : public QObject {
     Q_OBJECT
 
 private slots:
+    // The start-up's hooks: the wizard's steps reach the windows above the exam folder.
+    void initTestCase() { PencereKancalariniKur(); }
+
     void yetkisizKullaniciReddedilir_data()
     {
         QTest::addColumn<QString>("yol");
@@ -90,6 +111,10 @@ private slots:
             for (const char* yol : {"fare", "Enter", "komut satırı"})
                 QTest::addRow("%s, %s", qPrintable(m.anahtar), yol) << QString::fromUtf8(yol) << m.anahtar;
         }
+        // The set-up wizard's steps, each its own key's function, opened by a user who may open
+        // the wizard.
+        for (const QString& anahtar : frmAdimAdimSinavHazirlama::AdimAnahtarlari())
+            QTest::addRow("%s, S7 step", qPrintable(anahtar)) << QStringLiteral("S7") << anahtar;
         for (const AdlaAcilan& a : adlaAcilanKorunanlar()) {
             bool istisna = false;
             for (const AdlaAcilan& i : kIstisnalar)
@@ -122,27 +147,26 @@ private slots:
             ShellTestRoot::haklariVer(haklar(KorumaAnahtari(anahtar)));
             ctx().KullaniciAdi = kKullanici;
             // The main window has come up once: the year's working exam loaded, or on a year
-            // without one, the offer of a new exam declined.
-            if (teklif)
-                kok.kutular.expect({.textContains = QStringLiteral("Yeni bir sınav tanımlamak ister misiniz?"),
-                                    .answer = Answer::No});
+            // without one, nothing offered.
             w.Form_Activate();
             kok.kutularBitti();
         }
         VeriDosyalariniKapat(TUM_DB);
         QMap<QString, QByteArray> once = durum(kok.dir.path());
 
-        if (teklif)
-            kok.kutular.expect({.textContains = QStringLiteral("Yeni bir sınav tanımlamak ister misiniz?"),
-                                .answer = Answer::Yes});
-        kok.kutular.expect({.textContains = kReddi, .icon = Icon::Information});
-        AcilanPencereler acilanlar;
+        // The offer of a new exam is not made to a user who may not define one.
+        if (!teklif)
+            kok.kutular.expect({.textContains = kReddi, .icon = Icon::Information});
+        const bool sihirbaz = yol == u"S7";
+        AcilanPencereler acilanlar(sihirbaz ? int(frmAdimAdimSinavHazirlama::AdimAnahtarlari().indexOf(anahtar)) : -1);
         if (komutSatiri)
             QVERIFY_THROWS_EXCEPTION(ProgramEnded, w.Form_Load());
         else if (teklif)
             w.Form_Activate();
         else if (yol == u"fare")
             menudenAc(w, anahtar);
+        else if (sihirbaz)
+            menudenAc(w, QStringLiteral("S7"));
         else if (yol == u"Enter")
             entereBas(w, anahtar);
         else if (yol == u"O1")
@@ -153,7 +177,9 @@ private slots:
             QFAIL(qPrintable(yol + QStringLiteral(" opens a guarded window by name: walk its road here")));
         kok.kutularBitti();
         const QList<BoxRequest> kutular = kok.kutular.boxes();
-        QCOMPARE(kutular.last().title, w.windowTitle());
+        QCOMPARE(kutular.isEmpty(), teklif);
+        if (!teklif)
+            QCOMPARE(kutular.last().title, sihirbaz ? QStringLiteral("Adım Adım Sınav Hazırlama") : w.windowTitle());
         QCOMPARE(acilanlar.adlar, QStringList());
         QVERIFY(w.isEnabled());
         VeriDosyalariniKapat(TUM_DB);

@@ -3,6 +3,7 @@
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 
+#include <QHeaderView>
 #include <QStyleOption>
 
 #include <cmath>
@@ -23,4 +24,14 @@ void SinifSutunuGenislet(GridView& gorunum, int sutun)
     const double karakter = std::ceil((genislik - 6) / double(gorunum.fontMetrics().averageCharWidth()));
     if (karakter > tablo.colWidth(sutun))
         tablo.setColWidth(sutun, karakter);
+    // The grid itself is at least as wide as the columns up to the class's, so the name is read
+    // without scrolling: its window's layout grows the window for it.
+    int sag = gorunum.horizontalHeader()->sectionPosition(sutun - 1) + gorunum.columnWidth(sutun - 1);
+    if (gorunum.verticalHeader()->isVisibleTo(&gorunum))
+        sag += gorunum.verticalHeader()->sizeHint().width();
+    if (gorunum.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        sag += gorunum.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &gorunum);
+    sag += 2 * gorunum.frameWidth();
+    if (sag > gorunum.minimumWidth())
+        gorunum.setMinimumWidth(sag);
 }

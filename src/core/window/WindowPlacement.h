@@ -5,8 +5,12 @@ class QWidget;
 // The common look of the system's windows: centred on the screen as they open, the main window
 // without a close command, frames that let what lies behind them show through.
 
-// Centres the window on its screen (on the primary screen before it has one). A window larger than
-// the screen gets negative edges, so its centre still lies at the screen's centre.
+// Places the window on the screen it opens on once its layout has sized it: at its first show (at
+// once when it is already shown), and again whenever a change of its size leaves part of it off
+// that screen. It is centred within the screen's available area where it fits; a window wider or
+// taller than that area is made as small as its controls allow and starts at the area's left or
+// top edge, and where its controls need more room than the area has, they are shown in a scrolled
+// area as large as the screen: its title bar and every control can be reached.
 void FormuOrtala(QWidget* form);
 
 // Keeps the window in its normal state: a minimise or maximise puts it back at once, as the fixed

@@ -12,3 +12,8 @@ bool YazmaYetkisiVarMi(QWidget* sahip)
          QStringLiteral("Dikkat!"), Buttons::Ok, Icon::Critical, 0, sahip});
     return false;
 }
+
+bool KaydetmeSorulur()
+{
+    return ctx().YazmaYetkisi;
+}

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -199,25 +201,52 @@ private slots:
         QCOMPARE(window.edits[0]->text(), QStringLiteral("yeni"));
     }
 
+    // A window is placed once its layout has sized it: centred where it fits, else made to fit
+    // the available area, its controls scrolled where they need more room than the screen has.
     void centred_data()
     {
         QTest::addColumn<QSize>("size");
-        QTest::newRow("small") << QSize(200, 100);
-        QTest::newRow("larger than the screen") << QSize(5000, 4000);
+        QTest::addColumn<QSize>("minimum");
+        QTest::newRow("small") << QSize(200, 100) << QSize();
+        QTest::newRow("larger than the screen") << QSize(5000, 4000) << QSize();
+        QTest::newRow("wider than the screen, however small") << QSize(5000, 100) << QSize(5000, 100);
     }
     void centred()
     {
         QFETCH(QSize, size);
-        QWidget form;
-        form.setMinimumSize(size);
-        form.resize(size);
+        QFETCH(QSize, minimum);
+        QDialog form;
+        // The window's layout sizes it as it is shown, after it asked to be centred.
+        auto* layout = new QVBoxLayout(&form);
+        auto* icerik = new QWidget(&form);
+        icerik->setMinimumSize(10, 10);
+        layout->addWidget(icerik);
         FormuOrtala(&form);
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        const QPoint centre = form.pos() + QPoint(form.frameGeometry().width() / 2, form.frameGeometry().height() / 2);
-        QVERIFY(qAbs(centre.x() - screen.center().x()) <= 1);
-        QVERIFY(qAbs(centre.y() - screen.center().y()) <= 1);
-        if (size.width() > screen.width())
-            QVERIFY(form.pos().x() < 0);
+        icerik->setMinimumSize(minimum.isValid() ? minimum : QSize(10, 10));
+        form.resize(size);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QRect screen = form.screen()->availableGeometry();
+        const QRect frame = form.frameGeometry();
+        for (const auto& [start, room, length, areaStart] :
+             {std::tuple{frame.left(), screen.width(), frame.width(), screen.left()},
+              std::tuple{frame.top(), screen.height(), frame.height(), screen.top()}}) {
+            if (length > room)
+                QCOMPARE(start, areaStart);
+            else
+                QVERIFY(qAbs(start - (areaStart + (room - length) / 2)) <= 1);
+        }
+        QVERIFY(screen.contains(frame));
+        // A control wider than the screen is reached by scrolling.
+        auto* kaydirma = form.findChild<QScrollArea*>();
+        QCOMPARE(kaydirma != nullptr, minimum.isValid());
+        if (kaydirma)
+            QVERIFY(kaydirma->isAncestorOf(icerik) && kaydirma->horizontalScrollBar()->maximum() > 0);
+        // Grown past the screen's edge once shown, it comes back inside.
+        if (size.width() < screen.width()) {
+            form.resize(form.width(), screen.height() - 10);
+            QVERIFY(screen.contains(form.frameGeometry()));
+        }
     }
 
     void pointer()
