@@ -7,14 +7,18 @@
 #include "exam/CevapAnahtari.h"
 #include "exam/frm_cevapanahtari.h"
 #include "exam/frm_sabit_bilgiler.h"
+#include "optical/Frm_OptikForm.h"
 #include "platform/grid/GridView.h"
 #include "shell/Frm_Kullanici_Sifre.h"
 #include "students/frmOgrenciBilgiDegistir.h"
 #include "students/frmOgrenciBilgileri.h"
+#include "students/frmOgrenciCevaplari.h"
 #include "support/IzgaraFaresi.h"
 #include "support/Klavye.h"
 #include "support/PencereTestleri.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QPointer>
@@ -135,6 +139,9 @@ const QMap<QString, Pencere>& pencereler()
               tikla(&p, QStringLiteral("cmdKaydet"));
           },
           [](QDialog& p, Kok& k) {
+              // The exam typed in is left for exam 1 without its change.
+              k.kutular.expect({.textContains = QStringLiteral("Yaptığınız değişiklikleri kaydetmek ister misiniz?"),
+                                .answer = Answer::No});
               secenekSec(kontrol<QComboBox>(&p, QStringLiteral("cmbSinavNo")), QStringLiteral("1"));
               k.kutular.expect({.textContains = QStringLiteral("1 nolu sınav programdan ve bilgisayarınızdan silinecektir."),
                                 .answer = Answer::Yes});
@@ -192,6 +199,51 @@ const QMap<QString, Pencere>& pencereler()
           },
           {},
           {{QStringLiteral("cmdCikis"), QStringLiteral("Öğrenci bilgilerinde değişiklik yapmışsınız")}}}},
+        {QStringLiteral("frmOgrenciCevaplari"),
+         {[] {
+              auto p = std::make_unique<frmOgrenciCevaplari>();
+              p->OgrenciNo = QStringLiteral("7");
+              p->DersListesiniDoldur();
+              return p;
+          },
+          [](QDialog& p) {
+              auto* cevaplar = kontrol<GridView>(&p, QStringLiteral("sprCevaplar"));
+              hucreyeGel(cevaplar, 1, 1);
+              QTest::keyClick(cevaplar, Qt::Key_F2);
+              QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("B"));
+              QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+          },
+          [](QDialog& p, Kok& k) {
+              k.kutular.expect({.textContains = QStringLiteral("Kayıt işlemi başarıyla tamamlandı.")});
+              tikla(&p, QStringLiteral("cmdKaydet"));
+          },
+          {},
+          {{QStringLiteral("cmdCikis"), QStringLiteral("Yaptığınız değişiklikleri kaydetmek ister misiniz?")}}}},
+        {QStringLiteral("Frm_OptikForm"),
+         {[] { return std::make_unique<Frm_OptikForm>(); },
+          [](QDialog& p) {
+              // The layout fitted to the exam: Türkçe's five questions, no other course read.
+              auto* alanlar = kontrol<GridView>(&p, QStringLiteral("spread"));
+              GridTable* t = alanlar->table();
+              auto* model = alanlar->model();
+              for (int r = 10; r <= t->maxRows(); ++r) {
+                  if (t->cellText(r, 2).isEmpty())
+                      continue;
+                  if (t->cellText(r, 2).contains(QStringLiteral("TÜRKÇE"), Qt::CaseInsensitive))
+                      model->setData(model->index(r - 1, 3), QString::number(t->cellText(r, 3).toInt() + 4));
+                  else
+                      model->setData(model->index(r - 1, 0), Qt::Unchecked, Qt::CheckStateRole);
+              }
+          },
+          [](QDialog& p, Kok& k) {
+              k.kutular.expect({.textContains = QStringLiteral("Kayıt işlemi başarıyla tamamlandı")});
+              tikla(&p, QStringLiteral("cmdKaydet"));
+          },
+          [](QDialog& p, Kok& k) {
+              k.kutular.expect({.textContains = QStringLiteral("Seçtiğiniz Optik Form Bilgileri Silinecek!"), .answer = Answer::Yes});
+              tikla(&p, QStringLiteral("cmd_sil"));
+          },
+          {{QStringLiteral("cmdCikis"), QStringLiteral("Yaptığınız değişiklikleri kaydetmek ister misiniz?")}}}},
         {QStringLiteral("Frm_Kullanici_Sifre"),
          {[] { return std::make_unique<Frm_Kullanici_Sifre>(); },
           [](QDialog& p) {

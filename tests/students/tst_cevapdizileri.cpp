@@ -1134,7 +1134,8 @@ private slots:
     // An exam evaluated before the layout was kept (no row has one): every path that marks the
     // stored answers refuses, by the students and with the two ways out, a string whose length
     // does not fit today's counts, and reads one that fits and a row of blanks. The recalculation
-    // changes no stored number when it refuses, and stores the layout of the rows it marks.
+    // changes no stored number when it refuses, and stores the layout of the rows it marks. A row
+    // of blanks is a blank sheet: marked, it counts Türkçe's third question only, keyed "X".
     void duzeni_kayitsiz_sinav_data()
     {
         QTest::addColumn<int>("yol");
@@ -1181,7 +1182,8 @@ private slots:
                        + s.metinler(QStringLiteral("select ogr_numara, ifnull(ogr_sorusayilari, 'yok') from OgrenciCevaplari "
                                                    "order by ogr_numara"));
             const bool isaretli = DuzensizDize(dize) == DuzensizDize::Uyan;
-            beklenen += u' ' + ilkSayilar + u' '
+            const QString bosKagit = QStringLiteral("|1|0") + QStringLiteral("|0").repeated(16);
+            beklenen += u' ' + (DuzensizDize(dize) == DuzensizDize::Bos ? QStringLiteral("7%1 8%1").arg(bosKagit) : ilkSayilar) + u' '
                         + QStringLiteral("7|%1 8|%1").arg(isaretli ? bugun : QStringLiteral("yok"));
         }
         QCOMPARE(gorulen, beklenen);

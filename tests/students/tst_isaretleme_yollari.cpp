@@ -2,8 +2,9 @@
 // from a data file, added late to an evaluated exam, recalculated by the reader window after the
 // key changed to a question right for every answer ("X") and a cancelled one ("I"), or saved
 // course by course in the answers window after that change. Each road runs on an exam of its own
-// over the same unusual sheets; its stored counts are compared with a marking of the sheet written
-// here, and its score with the other roads'.
+// over the same unusual sheets (blank, all marked, double marks, lower case, no number, no
+// booklet); its stored counts are compared with a marking of the sheet written here, and its
+// score with the other roads'.
 
 #include "core/ContextLoading.h"
 #include "core/Databases.h"
@@ -130,20 +131,21 @@ void cevapPenceresiyle(OkuyucuKoku& k)
 struct Yol {
     const char* ad;
     std::function<void(OkuyucuKoku&, const QString&)> calistir;
-    bool puanlar;   // the road stores a score (the answers window leaves scores to the recalculation)
+    bool puanlar;           // the road stores a score (the answers window leaves scores to the recalculation)
+    bool dosyadan = false;  // the sheet comes in a data file
 };
 
 const QList<Yol>& tumYollar()
 {
     static const QList<Yol> y{
         {"okuyucu", [](OkuyucuKoku& k, const QString& satir) { okuyucuyla(k, satir); }, true},
-        {"veri dosyası", [](OkuyucuKoku&, const QString& satir) { veriDosyasiyla({satir}); }, true},
+        {"veri dosyası", [](OkuyucuKoku&, const QString& satir) { veriDosyasiyla({satir}); }, true, true},
         {"geç kağıt",
          [](OkuyucuKoku&, const QString& satir) {
              veriDosyasiyla({kOnceki});
              veriDosyasiyla({satir});
          },
-         true},
+         true, true},
         {"anahtar değişince yeniden hesaplama",
          [](OkuyucuKoku& k, const QString& satir) {
              ilkAnahtar(k);
@@ -175,17 +177,21 @@ private slots:
     {
         QTest::addColumn<QString>("numara");
         QTest::addColumn<QString>("kitap");   // as marked on the sheet
-        QTest::addColumn<QString>("okunan");  // the booklet marked, as the roads read it; empty: not stored
+        QTest::addColumn<QString>("okunan");  // the booklet marked, as the reader reads it; empty: not stored
+        QTest::addColumn<QString>("dosyadan");  // the same, as a data file is evaluated
         QTest::addColumn<QStringList>("cevaplar");
         const QStringList dogrular = {"ABCC", "DAAB", "ABC", "DE", "AB"};
         QStringList bDogrular;
         for (const QString& c : dogrular)
             bDogrular << DegerlendirmeSinavi::ters(c);
-        QTest::newRow("boş kağıt") << "7" << "A" << "A" << QStringList{};
-        QTest::newRow("hepsi işaretli") << "7" << "B" << "B" << bDogrular;
-        QTest::newRow("çift işaretler") << "7" << "A" << "A" << QStringList{"****", "****", "***", "**", "**"};
-        QTest::newRow("küçük harfler ve boşluklar") << "7" << "B" << "B" << QStringList{"cc a", "b  d", "c a", "e", " a"};
-        QTest::newRow("boş numara") << "" << "A" << "" << dogrular;
+        QTest::newRow("boş kağıt") << "7" << "A" << "A" << "A" << QStringList{};
+        QTest::newRow("hepsi işaretli") << "7" << "B" << "B" << "B" << bDogrular;
+        QTest::newRow("çift işaretler") << "7" << "A" << "A" << "A" << QStringList{"****", "****", "***", "**", "**"};
+        QTest::newRow("küçük harfler ve boşluklar") << "7" << "B" << "B" << "B" << QStringList{"cc a", "b  d", "c a", "e", " a"};
+        QTest::newRow("boş numara") << "" << "A" << "" << "" << dogrular;
+        // The reader takes booklet A for a sheet without one; a data file with such a sheet is
+        // refused whole, nothing stored.
+        QTest::newRow("kitapçıksız") << "7" << "" << "A" << "" << dogrular;
     }
 
     // Every road over the sheet: its stored counts are those of the marking above, and every road
@@ -195,8 +201,9 @@ private slots:
         QFETCH(QString, numara);
         QFETCH(QString, kitap);
         QFETCH(QString, okunan);
+        QFETCH(QString, dosyadan);
         QFETCH(QStringList, cevaplar);
-        const QString satir = ogrenci(numara, QStringLiteral("Deneme Öğrenci"), QStringLiteral("8"), QStringLiteral("A"),
+        const QString satir = ogrenci(numara, QStringLiteral("Deneme Ali"), QStringLiteral("8"), QStringLiteral("A"),
                                       kitap, cevaplar);
         QString puan;
         for (const Yol& yol : tumYollar()) {
@@ -204,15 +211,16 @@ private slots:
             yol.calistir(k, satir);
             if (QTest::currentTestFailed())
                 QFAIL(yol.ad);
-            if (okunan.isEmpty()) {
-                QVERIFY2(k.deger(QStringLiteral("select count(*) from cevrim where cev_ogradsoyad = 'Deneme Öğrenci'")).toInt() == 0,
+            const QString kitapcik = yol.dosyadan ? dosyadan : okunan;
+            if (kitapcik.isEmpty()) {
+                QVERIFY2(k.deger(QStringLiteral("select count(*) from cevrim where cev_ogradsoyad = 'Deneme Ali'")).toInt() == 0,
                          yol.ad);
                 continue;
             }
-            QCOMPARE(k.cevrimSatiri(QStringLiteral("kitapcinsi"), kNumara), okunan);
+            QCOMPARE(k.cevrimSatiri(QStringLiteral("kitapcinsi"), kNumara), kitapcik);
             const QString bulunan = sayilar(k);
-            QVERIFY2(bulunan == beklenen(okunan, cevaplar),
-                     qPrintable(QStringLiteral("%1: %2, beklenen %3").arg(QString::fromUtf8(yol.ad), bulunan, beklenen(okunan, cevaplar))));
+            QVERIFY2(bulunan == beklenen(kitapcik, cevaplar),
+                     qPrintable(QStringLiteral("%1: %2, beklenen %3").arg(QString::fromUtf8(yol.ad), bulunan, beklenen(kitapcik, cevaplar))));
             if (!yol.puanlar)
                 continue;
             const QString p = k.cevrimSatiri(QStringLiteral("Toplampuan, Fenpuan, OZLPuan"), kNumara);

@@ -777,6 +777,8 @@ const QMap<QString, QList<std::pair<QString, std::function<void(OkuyucuKoku&)>>>
         {QStringLiteral("scoring/YenidenHesaplama.cpp:siralariYaz"), {hesap, gec}},
         {QStringLiteral("students/CevapDuzeltme.cpp:DersCevaplariniKaydet"),
          {{QStringLiteral("cevap düzeltme"), cevapDuzeltilir}}},
+        {QStringLiteral("students/CevapDuzeltme.cpp:sayilariYaz"),
+         {{QStringLiteral("cevap düzeltme"), cevapDuzeltilir}}},
         {QStringLiteral("students/CevrilenDataSilme.cpp:CevrilenOgrenciyiSil"), {p3Sil, p2Sil}},
         {QStringLiteral("students/DigerSinavIletisim.cpp:IletisimBilgileriniKaydet"),
          {{QStringLiteral("iletişim aktarımı"), [](OkuyucuKoku&) {
