@@ -110,14 +110,17 @@ DersCevaplari DersCevaplariniOku(qint32 ogrenciNo, int dersKodu)
 
 namespace {
 
-// Writes one course's counts into the student's cevrim row, with its group's sum.
-void sayilariYaz(qint32 ogrenciNo, int dersKodu, const DogruYanlis& dy)
+// Writes one course's counts into the student's cevrim row, with its group's sum; false for a
+// student without a cevrim row.
+bool sayilariYaz(qint32 ogrenciNo, int dersKodu, const DogruYanlis& dy)
 {
     auto rs = sinavDb().openRecordset(QStringLiteral("select * from cevrim where cev_ogrno = ?"), {ogrenciNo},
                                       db::RsType::Dynaset);
     const SayiSutunlari* s = sayiSutunlari(dersKodu);
-    if (rs->eof() || !s)
-        return;
+    if (rs->eof())
+        return false;
+    if (!s)
+        return true;
     int grupDogru = dy.dogru, grupYanlis = dy.yanlis;
     for (const char* diger : s->digerleri)
         if (diger) {
@@ -132,6 +135,7 @@ void sayilariYaz(qint32 ogrenciNo, int dersKodu, const DogruYanlis& dy)
         rs->setValue(QLatin1String(s->grupYanlis), grupYanlis);
     }
     rs->update();
+    return true;
 }
 
 // Puts one course's letters into the answer string at its stretch: a place beyond a short string
@@ -154,9 +158,6 @@ void harfleriKoy(QString& cevap, int dersKodu, const QString& harfler)
 QString DersCevaplariniKaydet(qint32 ogrenciNo, const QMap<int, QString>& dersHarfleri)
 {
     SinavDbOturumu oturum;
-    if (sinavDb().openRecordset(QStringLiteral("select cev_ogrno from cevrim where cev_ogrno = ?"), {ogrenciNo},
-                                db::RsType::Snapshot)->eof())
-        return QStringLiteral("Öğrencinin sınav kaydı bulunamadığı için cevaplar kaydedilmedi.");
     const IsaretlemeAnahtari anahtar = IsaretlemeAnahtariniOku(sinavDb(), ctx().KitapcikVar);
     if (!anahtar.uygun())
         return anahtar.redMetni();
@@ -170,9 +171,11 @@ QString DersCevaplariniKaydet(qint32 ogrenciNo, const QMap<int, QString>& dersHa
             return OkunamayanKitapcikMetni({QString::number(ogrenciNo)});
         sayilar.insert(it.key(), DersIsaretle(anahtar.tablo, kitapcik, it.key(), it.value(), soruSayisi));
     }
+    // Nothing is written for a student without a cevrim row: the transaction is not confirmed.
     Islem islem(sinavDb());
     for (auto it = sayilar.cbegin(); it != sayilar.cend(); ++it)
-        sayilariYaz(ogrenciNo, it.key(), it.value());
+        if (!sayilariYaz(ogrenciNo, it.key(), it.value()))
+            return QStringLiteral("Öğrencinin sınav kaydı bulunamadığı için cevaplar kaydedilmedi.");
     const bool tutulur = CevapDuzeniTutulur(sinavDb());
     auto rs = sinavDb().openRecordset(QStringLiteral("select %1 from ogrencicevaplari where ogr_numara = ?")
                                           .arg(tutulur ? CevapVeDuzeniSutunlari(sinavDb()) : QStringLiteral("ogr_cevap")),
