@@ -156,14 +156,9 @@ private slots:
             tikla(&w, QStringLiteral("Command2"));
             QVERIFY2(dosyalar.verifyDone(), qPrintable(dosyalar.report()));
         }
-        // Leaving with changes: Yes meets the refusal and stays; No leaves without saving.
+        // Leaving with changes: a user who may not save is not asked to; he leaves without saving.
         w.DegisiklikVar = true;
         w.show();
-        const QString soru = QStringLiteral("Yaptığınız değişiklikleri kaydetmek ister misiniz ?");
-        f.kutular.expect(f.kutu(soru, Answer::Yes)).expect(f.kutu(ret));
-        tikla(&w, QStringLiteral("cmd_cikis"));
-        QVERIFY(w.isVisible());
-        f.kutular.expect(f.kutu(soru, Answer::No));
         tikla(&w, QStringLiteral("cmd_cikis"));
         QVERIFY(!w.isVisible());
         QCOMPARE(f.deger(QStringLiteral("select count(*) from Kitap")).toInt(), 20);

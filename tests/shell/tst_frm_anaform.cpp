@@ -66,15 +66,14 @@ private slots:
         QVERIFY(w.findChild<QWidget*>(QStringLiteral("brw1")));
 
         ShellTestRoot::haklariVer({{QStringLiteral("S2"), QStringLiteral("1:0")}});
+        // Back at the main window, no new exam is offered to him: he may not define one.
         kok.kutular.expect({.textContains = QStringLiteral("Değişiklik yapma yetkiniz yok")});
-        kok.kutular.expect({.textContains = QStringLiteral("Değişiklikler Kaydedilsin Mi?"), .answer = Answer::No});
-        kok.kutular.expect(yeniSinav);
         menudenAc(w, QStringLiteral("S2"), [] {
             QTimer::singleShot(0, [] {
                 auto* editor = qobject_cast<Frm_Kullanici_Sifre*>(QApplication::activeModalWidget());
                 QVERIFY(editor);
                 // A changed right turns "Kaydet" on; pressing it is refused, and leaving with Esc
-                // asks about the change.
+                // asks nothing about the change, which he may not save.
                 hucreyeTikla(kontrol<GridView>(editor, QStringLiteral("vaSpread2")), 1, Frm_Kullanici_Sifre::ColOkuma);
                 tikla(editor, QStringLiteral("KayitTus"));
                 tusaBas(editor, Qt::Key_Escape);
@@ -121,7 +120,9 @@ private slots:
             }
             tikla(giris, "Cmd_Ok");
         });
-        kok.kutular.expect({.textContains = QStringLiteral("Yeni bir sınav tanımlamak ister misiniz?"), .answer = Answer::No});
+        // The year has no exam: one is offered to the administrator, not to a user without C2.
+        if (kullanici == u"Admin")
+            kok.kutular.expect({.textContains = QStringLiteral("Yeni bir sınav tanımlamak ister misiniz?"), .answer = Answer::No});
         w.Form_Load();
         kok.kutularBitti();
         QVERIFY(w.girisYapildi());

@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QStyleOption>
@@ -58,7 +59,7 @@ QString eksik(const QWidget* w, const QString& metin, int gereken, int oda)
                          : QString();
 }
 
-// The class texts of one window's shown boxes, lists and pickers that are not shown whole.
+// The class texts of one window's shown boxes, labels, lists and pickers that are not shown whole.
 QStringList kesilenler(QWidget* pencere)
 {
     QStringList f;
@@ -111,6 +112,19 @@ QStringList kesilenler(QWidget* pencere)
                     const int gereken = gorunum->itemDelegateForIndex(i)->sizeHint(secenek, i).width();
                     ekle(eksik(gorunum, metin, gereken, tablo ? gorunen() : gorunum->viewport()->width()));
                 }
+        } else if (auto* etiket = qobject_cast<QLabel*>(w); etiket && sinifMetni(etiket->text())) {
+            // A label shows its text whole on one line, or in the lines its height holds.
+            const QRect oda = etiket->contentsRect();
+            if (etiket->wordWrap()) {
+                const int gereken = etiket->heightForWidth(etiket->width());
+                if (gereken > etiket->height())
+                    f << QStringLiteral("%1: \"%2\" needs %3 px of height, has %4")
+                             .arg(etiket->objectName(), etiket->text())
+                             .arg(gereken)
+                             .arg(etiket->height());
+            } else {
+                ekle(eksik(etiket, etiket->text(), etiket->fontMetrics().horizontalAdvance(etiket->text()), oda.width()));
+            }
         } else if (auto* satir = qobject_cast<QLineEdit*>(w); satir && sinifMetni(satir->text())) {
             // Its frame and the margin it keeps on either side of its text.
             const int cerceve = satir->hasFrame() ? satir->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, satir) : 0;

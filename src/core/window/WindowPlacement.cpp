@@ -35,6 +35,9 @@ void kaydirmayaAl(QWidget* form, QSize sigan)
     auto* yeni = new QVBoxLayout(form);
     yeni->setContentsMargins(0, 0, 0, 0);
     yeni->addWidget(alan);
+    // A window already shown (or being shown) shows what is added to it only when told to.
+    icerik->show();
+    alan->show();
     yeni->activate();
     form->resize(tasarim.boundedTo(sigan));
 }
