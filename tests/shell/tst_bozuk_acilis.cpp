@@ -24,7 +24,7 @@ const QList<Acan>& acanlar()
         {"core/Databases.cpp", 3, {"program", "sınav"}},
         {"core/ExamCatalogue.cpp", 1, {"sınav"}},
         {"core/OkuyucuTablolari.cpp", 1, {"sınav"}},
-        {"core/SchemaUpgrade.cpp", 1, {"program", "sınav"}},
+        {"core/SchemaUpgrade.cpp", 2, {"program", "sınav"}},
         {"core/SmsTables.cpp", 2, {"program"}},
         {"core/StandardOpticalForms.cpp", 1, {"program"}},
         {"core/VeritabaniSemasi.cpp", 1, {"program", "sınav"}},
