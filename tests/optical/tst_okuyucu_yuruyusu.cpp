@@ -441,7 +441,7 @@ private:
             return;
         }
         const OgrenciSonucu o = OgrenciSonucunuOku(no);
-        OgrenciGirisi g{no, o.adSoyad, o.sinif, o.kitapcik, o.telefon, o.veliTelefon, o.veliEMail, false};
+        OgrenciGirisi g{no, o.adSoyad, o.sinif, o.kitapcik, o.telefon, o.veliTelefon, o.veliEMail, {}, false};
         if (ne == 1) {
             m_adimlar << QStringLiteral("p3 %1 sınıf").arg(no);
             g.sinif = d.kayitli[no].sinif = QStringLiteral("8C");
