@@ -299,7 +299,7 @@ private slots:
         SingleInstance lock(dir.path());
         const SingleInstance::Outcome outcome = lock.tryLock();
         SingleInstance::setCalls(old);
-        QCOMPARE(removed > 0, true);
+        QVERIFY(removed > 0);
         QCOMPARE(outcome, SingleInstance::Outcome::Taken);
         QVERIFY(lock.held());
     }
