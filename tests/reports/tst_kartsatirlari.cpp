@@ -66,14 +66,20 @@ report::PageList bas(frm_sinav_sonuc_belgesi& w, const QString& kartAdi, int tek
     return kart.pages();
 }
 
-// Each student's card alone, as the cards are saved one a file, over the list as it stands.
-std::vector<report::PageList> tekTek(KarneSinavi& s, const QString& kartAdi)
+// Each student's card alone, as the cards are saved one a file, over the list as it stands;
+// `yeni`: each from a window opened for it, its card made anew.
+std::vector<report::PageList> tekTek(KarneSinavi& s, const QString& kartAdi, bool yeni = false)
 {
     auto w = listeli(s);
     s.toolbarKurulur(); // the card's preview is made once
     std::vector<report::PageList> out;
-    for (int k = 1; k <= w->kaynak().spread.maxRows(); ++k)
+    for (int k = 1; k <= w->kaynak().spread.maxRows(); ++k) {
+        if (yeni && k > 1) {
+            w = listeli(s);
+            s.toolbarKurulur();
+        }
         out.push_back(bas(*w, kartAdi, k));
+    }
     return out;
 }
 
@@ -161,9 +167,9 @@ void TstKartSatirlari::aChartedCardPrintsAsAlone_data()
     QVERIFY2(bulunan >= 6, "the charted cards are found");
 }
 
-// The school's long name pushes the chart down on every card: each student's card alone is
-// printed within the whole run, item for item, where that student's card stands on its page,
-// whatever card came before it.
+// The school's long name pushes the chart down on every card: each student's card alone, made
+// anew, is printed within the whole run, item for item, where that student's card stands on its
+// page, whatever card came before it.
 void TstKartSatirlari::aChartedCardPrintsAsAlone()
 {
     QFETCH(bool, besDers);
@@ -171,7 +177,7 @@ void TstKartSatirlari::aChartedCardPrintsAsAlone()
     KarneSinavi s(besDers, 4);
     ogrenciler(s);
     uzat(s, Uzun::Okul);
-    const std::vector<report::PageList> tekler = tekTek(s, kartAdi);
+    const std::vector<report::PageList> tekler = tekTek(s, kartAdi, true);
     QVERIFY(tekler.size() >= 4);
     auto w = listeli(s);
     s.toolbarKurulur();

@@ -92,8 +92,11 @@ Pushes pushDown(const std::vector<PushBox>& boxes)
     }
     p.shifts.assign(n, 0);
     p.ends.assign(n, 0);
-    // Pushes only add up, so the passes end.
-    for (bool changed = true; changed;) {
+    // Pushes only add up, and a box takes from its row no more than the grown box it stands beside
+    // moves: a chain of pushes passes each box once, so n passes take every push. The bound keeps a
+    // layout that feeds a push back into itself from running on.
+    bool changed = true;
+    for (size_t pass = 0; changed && pass <= n; ++pass) {
         changed = false;
         for (size_t i = 0; i < n; ++i) {
             const PushBox& b = boxes[i];
