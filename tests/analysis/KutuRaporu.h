@@ -9,7 +9,11 @@
 #include "reports/KitTestRoot.h"
 #include "reports/RaporGrafigi.h"
 
+#include <QtTest>
+
 #include <algorithm>
+#include <functional>
+#include <map>
 
 namespace kutusu {
 
@@ -155,6 +159,39 @@ inline std::vector<std::pair<const Section*, const Control*>> kullaniciKutulari(
                 continue;
             kutular.emplace_back(b.get(), c.get());
         }
+    return kutular;
+}
+
+// The layout of a row's box as it runs: each layout is made and run once for the rows of all its
+// boxes, which only copy it.
+inline const report::Report& calisanYerlesim(KitTestRoot& kok, const Kutu& kutu)
+{
+    static std::map<QString, std::unique_ptr<report::Report>> yapilan;
+    std::unique_ptr<report::Report>& kaynak = yapilan[QString::fromUtf8(kutu.yerlesimAdi)];
+    if (!kaynak)
+        kaynak = calisan(kok, kutu.yerlesim);
+    return *kaynak;
+}
+
+// A row of the column "kutu" for each box of users' texts of every flowing layout that `alinir`
+// takes (the layout as it runs, the box); how many rows were added.
+inline int akanKutuSatirlari(const std::function<bool(const report::Report&, const Control&)>& alinir)
+{
+    KitTestRoot kok;
+    int kutular = 0;
+    for (const tum::Satir& s : tum::yerlesimler()) {
+        ctx().BesDers = quint8(s.besDers);
+        const auto tasarim = s.yerlesim();
+        if (tasarim->layoutKind == report::LayoutKind::Fixed)
+            continue;
+        const auto rapor = calisan(kok, s.yerlesim);
+        for (const auto& [b, c] : kullaniciKutulari(*tasarim, *rapor))
+            if (alinir(*rapor, *c)) {
+                ++kutular;
+                QTest::addRow("%s %s.%s", s.ad, qPrintable(b->name()), qPrintable(c->name))
+                    << Kutu{s.yerlesim, s.besDers, b->name(), c->name, s.ad};
+            }
+    }
     return kutular;
 }
 

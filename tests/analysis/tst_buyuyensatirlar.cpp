@@ -31,20 +31,7 @@ private slots:
 void TstBuyuyenSatirlar::aGrownBoxMovesWholeRows_data()
 {
     QTest::addColumn<Kutu>("kutu");
-    KitTestRoot kok;
-    int kutular = 0;
-    for (const tum::Satir& s : tum::yerlesimler()) {
-        ctx().BesDers = quint8(s.besDers);
-        const auto tasarim = s.yerlesim();
-        if (tasarim->layoutKind == report::LayoutKind::Fixed)
-            continue;
-        const auto rapor = calisan(kok, s.yerlesim);
-        for (const auto& [b, c] : kullaniciKutulari(*tasarim, *rapor)) {
-            ++kutular;
-            QTest::addRow("%s %s.%s", s.ad, qPrintable(b->name()), qPrintable(c->name))
-                << Kutu{s.yerlesim, s.besDers, b->name(), c->name, s.ad};
-        }
-    }
+    const int kutular = akanKutuSatirlari([](const report::Report&, const Control&) { return true; });
     QVERIFY2(kutular > 1000, "the flowing layouts' boxes of users' texts are found");
 }
 
@@ -53,13 +40,9 @@ void TstBuyuyenSatirlar::aGrownBoxMovesWholeRows()
     QFETCH(Kutu, kutu);
     KitTestRoot kok;
     ctx().BesDers = quint8(kutu.besDers);
-    // Each layout is made and run once for the rows of all its boxes: the rows only copy it.
-    static std::map<QString, std::unique_ptr<report::Report>> yapilan;
-    std::unique_ptr<report::Report>& kaynak = yapilan[QString::fromUtf8(kutu.yerlesimAdi)];
-    if (!kaynak)
-        kaynak = calisan(kok, kutu.yerlesim);
+    const report::Report& kaynak = calisanYerlesim(kok, kutu);
     const auto sayfalar = [&](const QString& deger) {
-        KutuRaporu r(*kaynak, kutu, deger, 0, false);
+        KutuRaporu r(kaynak, kutu, deger, 0, false);
         r.run();
         return r.pages();
     };

@@ -472,13 +472,8 @@ void TstUzayanKutular::everyUserTextPrintsWhole()
     QFETCH(int, harf);
     KitTestRoot kok;
     ctx().BesDers = quint8(kutu.besDers);
-    // Each layout is made and run once for the rows of all its boxes: the rows only copy it.
-    static std::map<QString, std::unique_ptr<report::Report>> yapilan;
-    std::unique_ptr<report::Report>& kaynak = yapilan[QString::fromUtf8(kutu.yerlesimAdi)];
-    if (!kaynak)
-        kaynak = calisan(kok, kutu.yerlesim);
     const QString deger = yazi(harf);
-    KutuRaporu r(*kaynak, kutu, deger, 0, false);
+    KutuRaporu r(calisanYerlesim(kok, kutu), kutu, deger, 0, false);
     r.kutu()->foreColor = KutununRengi;
     r.run();
     const QStringList hatalar = yazisiniDenetle(r, *r.kutu(), deger);
@@ -488,32 +483,16 @@ void TstUzayanKutular::everyUserTextPrintsWhole()
 void TstUzayanKutular::aGrownBoxMovesNothingBesideIt_data()
 {
     QTest::addColumn<Kutu>("kutu");
-    KitTestRoot kok;
-    int kutular = 0;
-    for (const tum::Satir& s : tum::yerlesimler()) {
-        ctx().BesDers = quint8(s.besDers);
-        const auto tasarim = s.yerlesim();
-        if (tasarim->layoutKind == report::LayoutKind::Fixed)
-            continue;
-        const auto rapor = calisan(kok, s.yerlesim);
-        // A value that other boxes show as well (a student's number in the card's hidden key, a
-        // class's name in its heading) grows each of them: those boxes are tried where nothing
-        // else shows their value.
-        const auto paylasilan = [&](const Control& c) {
-            int gosteren = 0;
-            for (const auto& b : rapor->sections())
-                for (const auto& u : b->controls())
-                    gosteren += !c.dataField.isEmpty() && u->dataField.compare(c.dataField, Qt::CaseInsensitive) == 0;
-            return gosteren > 1;
-        };
-        for (const auto& [b, c] : kullaniciKutulari(*tasarim, *rapor)) {
-            if (paylasilan(*c))
-                continue;
-            ++kutular;
-            QTest::addRow("%s %s.%s", s.ad, qPrintable(b->name()), qPrintable(c->name))
-                << Kutu{s.yerlesim, s.besDers, b->name(), c->name, s.ad};
-        }
-    }
+    // A value that other boxes show as well (a student's number in the card's hidden key, a
+    // class's name in its heading) grows each of them: those boxes are tried where nothing else
+    // shows their value.
+    const int kutular = akanKutuSatirlari([](const report::Report& rapor, const Control& c) {
+        int gosteren = 0;
+        for (const auto& b : rapor.sections())
+            for (const auto& u : b->controls())
+                gosteren += !c.dataField.isEmpty() && u->dataField.compare(c.dataField, Qt::CaseInsensitive) == 0;
+        return gosteren <= 1;
+    });
     QVERIFY2(kutular > 1000, "the flowing layouts' boxes of users' texts are found");
 }
 
@@ -526,12 +505,9 @@ void TstUzayanKutular::aGrownBoxMovesNothingBesideIt()
     QFETCH(Kutu, kutu);
     KitTestRoot kok;
     ctx().BesDers = quint8(kutu.besDers);
-    static std::map<QString, std::unique_ptr<report::Report>> yapilan;
-    std::unique_ptr<report::Report>& kaynak = yapilan[QString::fromUtf8(kutu.yerlesimAdi)];
-    if (!kaynak)
-        kaynak = calisan(kok, kutu.yerlesim);
+    const report::Report& kaynak = calisanYerlesim(kok, kutu);
     const auto yerleri = [&](const QString& deger) {
-        KutuRaporu r(*kaynak, kutu, deger, 0, false);
+        KutuRaporu r(kaynak, kutu, deger, 0, false);
         r.kutu()->foreColor = KutununRengi;
         r.run();
         const report::Page& sayfa = r.pages().at(0);
