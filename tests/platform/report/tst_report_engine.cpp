@@ -417,6 +417,25 @@ void TstReportEngine::stackedGrowingFieldsAddTheirGrowth()
     QCOMPARE(enAlt.top(), 1500 + 600 + (ustYer.height() - 300) + (altYer.height() - 300));
 }
 
+// The list's detail, `height` high, its text box at 0,0 3000 wide and 300 high growing with its text.
+static Section& growingDetail(ListReport& r, double height)
+{
+    Section& detail = *r.section("Detail");
+    detail.height = height;
+    Control& text = *detail.control("Metin");
+    text.canGrow = true;
+    text.setFont("Courier New", 8);
+    return detail;
+}
+
+// Runs the list over one row of four lines: how far its text box grew.
+static double grownByFourLines(ListReport& r)
+{
+    r.rows = {"A|bir\r\niki\r\nüç\r\ndört"};
+    r.run();
+    return r.pages().at(0).findText("bir\niki\nüç\ndört")->rect.height() - 300;
+}
+
 void TstReportEngine::grownBoxMovesOnlyWhatStandsBelowItInItsColumn_data()
 {
     QTest::addColumn<QRectF>("yer");    // in the section, whose box at 0,0 3000 wide and 300 high grows
@@ -447,20 +466,14 @@ void TstReportEngine::grownBoxMovesOnlyWhatStandsBelowItInItsColumn()
     QFETCH(bool, iner);
     QFETCH(bool, uzar);
     ListReport r;
-    Section& detail = *r.section("Detail");
-    detail.height = 1200;
-    Control& text = *detail.control("Metin");
-    text.canGrow = true;
-    text.setFont("Courier New", 8);
+    Section& detail = growingDetail(r, 1200);
     if (cerceve)
         detail.addShape("Deneme", yer);
     else
         detail.addLabel("Deneme", yer, "deneme");
-    r.rows = {"A|bir\r\niki\r\nüç\r\ndört"};
-    r.run();
-    const Page& page = r.pages().at(0);
-    const double growth = page.findText("bir\niki\nüç\ndört")->rect.height() - 300;
+    const double growth = grownByFourLines(r);
     QVERIFY(growth > 300);
+    const Page& page = r.pages().at(0);
     QRectF bulunan;
     for (const PageItem& item : page.items)
         if (const auto* s = std::get_if<ShapeItem>(&item); s && cerceve)
@@ -500,11 +513,7 @@ void TstReportEngine::aMovedBoxTakesItsRowAlong()
     QFETCH(QRectF, cerceve);
     QFETCH(bool, iner);
     ListReport r;
-    Section& detail = *r.section("Detail");
-    detail.height = 1200;
-    Control& text = *detail.control("Metin");
-    text.canGrow = true;
-    text.setFont("Courier New", 8);
+    Section& detail = growingDetail(r, 1200);
     detail.addLabel("Alt", QRectF(0, 300, 3500, 300), "alt");
     if (cerceve.isValid())
         detail.addShape("Cerceve", cerceve).transparent = true;
@@ -514,11 +523,9 @@ void TstReportEngine::aMovedBoxTakesItsRowAlong()
         detail.addLine("Deneme", yer.topLeft(), yer.bottomLeft()).lineColor = Qt::red;
     else
         detail.addLabel("Deneme", yer, "deneme");
-    r.rows = {"A|bir\r\niki\r\nüç\r\ndört"};
-    r.run();
-    const Page& page = r.pages().at(0);
-    const double growth = page.findText("bir\niki\nüç\ndört")->rect.height() - 300;
+    const double growth = grownByFourLines(r);
     QVERIFY(growth > 300);
+    const Page& page = r.pages().at(0);
     QCOMPARE(page.findText("alt")->rect.top(), 1500 + 300 + growth);
     double top = -1;
     for (const PageItem& item : page.items) {
