@@ -173,26 +173,31 @@ inline const report::Report& calisanYerlesim(KitTestRoot& kok, const Kutu& kutu)
     return *kaynak;
 }
 
-// A row of the column "kutu" for each box of users' texts of every flowing layout that `alinir`
-// takes (the layout as it runs, the box); how many rows were added.
-inline int akanKutuSatirlari(const std::function<bool(const report::Report&, const Control&)>& alinir)
+// Each box of users' texts of every flowing layout, as a row's box, with its section and the
+// layout as it runs; how many there were.
+inline int akanKutular(const std::function<void(const Kutu&, const Section&, const report::Report&)>& her)
 {
     KitTestRoot kok;
     int kutular = 0;
     for (const tum::Satir& s : tum::yerlesimler()) {
         ctx().BesDers = quint8(s.besDers);
         const auto tasarim = s.yerlesim();
+        // A fixed layout fits its texts inside their boxes (fixedLayoutsKeepEveryFieldInItsPlace).
         if (tasarim->layoutKind == report::LayoutKind::Fixed)
             continue;
         const auto rapor = calisan(kok, s.yerlesim);
-        for (const auto& [b, c] : kullaniciKutulari(*tasarim, *rapor))
-            if (alinir(*rapor, *c)) {
-                ++kutular;
-                QTest::addRow("%s %s.%s", s.ad, qPrintable(b->name()), qPrintable(c->name))
-                    << Kutu{s.yerlesim, s.besDers, b->name(), c->name, s.ad};
-            }
+        for (const auto& [b, c] : kullaniciKutulari(*tasarim, *rapor)) {
+            ++kutular;
+            her(Kutu{s.yerlesim, s.besDers, b->name(), c->name, s.ad}, *b, *rapor);
+        }
     }
     return kutular;
+}
+
+// A row of the column "kutu" named by the layout, the section and the box.
+inline void kutuSatiri(const Kutu& kutu)
+{
+    QTest::addRow("%s %s.%s", kutu.yerlesimAdi, qPrintable(kutu.bolum), qPrintable(kutu.ad)) << kutu;
 }
 
 } // namespace kutusu

@@ -31,7 +31,7 @@ private slots:
 void TstBuyuyenSatirlar::aGrownBoxMovesWholeRows_data()
 {
     QTest::addColumn<Kutu>("kutu");
-    const int kutular = akanKutuSatirlari([](const report::Report&, const Control&) { return true; });
+    const int kutular = akanKutular([](const Kutu& kutu, const Section&, const report::Report&) { kutuSatiri(kutu); });
     QVERIFY2(kutular > 1000, "the flowing layouts' boxes of users' texts are found");
 }
 

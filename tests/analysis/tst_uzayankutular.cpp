@@ -442,25 +442,14 @@ void TstUzayanKutular::everyUserTextPrintsWhole_data()
 {
     QTest::addColumn<Kutu>("kutu");
     QTest::addColumn<int>("harf");
-    KitTestRoot kok;
-    int kutular = 0;
-    for (const tum::Satir& s : tum::yerlesimler()) {
-        ctx().BesDers = quint8(s.besDers);
-        const auto tasarim = s.yerlesim();
-        // A fixed layout fits its texts inside their boxes (fixedLayoutsKeepEveryFieldInItsPlace).
-        if (tasarim->layoutKind == report::LayoutKind::Fixed)
-            continue;
-        const auto rapor = calisan(kok, s.yerlesim);
-        for (const auto& [b, c] : kullaniciKutulari(*tasarim, *rapor)) {
-            ++kutular;
-            // A page's header repeats on every page: its texts (the school's name and address,
-            // the exam's description) run to a few lines, never to a page.
-            for (int harf : {1, 60, 150, 500})
-                if (harf <= 150 || b->kind() != SectionKind::PageHeader)
-                    QTest::addRow("%s %s.%s, %d letters", s.ad, qPrintable(b->name()), qPrintable(c->name), harf)
-                        << Kutu{s.yerlesim, s.besDers, b->name(), c->name, s.ad} << harf;
-        }
-    }
+    const int kutular = akanKutular([](const Kutu& kutu, const Section& b, const report::Report&) {
+        // A page's header repeats on every page: its texts (the school's name and address, the
+        // exam's description) run to a few lines, never to a page.
+        for (int harf : {1, 60, 150, 500})
+            if (harf <= 150 || b.kind() != SectionKind::PageHeader)
+                QTest::addRow("%s %s.%s, %d letters", kutu.yerlesimAdi, qPrintable(kutu.bolum), qPrintable(kutu.ad), harf)
+                    << kutu << harf;
+    });
     QVERIFY2(kutular > 1000, "the layouts' boxes of users' texts are found");
 }
 
@@ -486,12 +475,17 @@ void TstUzayanKutular::aGrownBoxMovesNothingBesideIt_data()
     // A value that other boxes show as well (a student's number in the card's hidden key, a
     // class's name in its heading) grows each of them: those boxes are tried where nothing else
     // shows their value.
-    const int kutular = akanKutuSatirlari([](const report::Report& rapor, const Control& c) {
+    int kutular = 0;
+    akanKutular([&](const Kutu& kutu, const Section& bolum, const report::Report& rapor) {
+        const QString& alan = bolum.control(kutu.ad)->dataField;
         int gosteren = 0;
         for (const auto& b : rapor.sections())
             for (const auto& u : b->controls())
-                gosteren += !c.dataField.isEmpty() && u->dataField.compare(c.dataField, Qt::CaseInsensitive) == 0;
-        return gosteren <= 1;
+                gosteren += !alan.isEmpty() && u->dataField.compare(alan, Qt::CaseInsensitive) == 0;
+        if (gosteren <= 1) {
+            ++kutular;
+            kutuSatiri(kutu);
+        }
     });
     QVERIFY2(kutular > 1000, "the flowing layouts' boxes of users' texts are found");
 }
