@@ -1,4 +1,4 @@
-#include "TumYerlesimler.h"
+#include "KutuRaporu.h"
 
 #include "analysis/GenelBasari.h"
 #include "analysis/KonuSinifGrafigi.h"
@@ -12,6 +12,7 @@
 #include "support/GrafikOkuma.h"
 #include "support/KaynakDosyalari.h"
 #include "support/SabitYerler.h"
+#include "support/SatirDuzeni.h"
 
 #include <QDirIterator>
 
@@ -29,92 +30,8 @@ namespace {
 using report::Control;
 using report::Section;
 using report::SectionKind;
-
-// A growing box of a layout: the layout, the section and the box by name.
-struct Kutu {
-    Yerlesim yerlesim;
-    int besDers; // the exam family it is printed for
-    QString bolum;
-    QString ad;
-    const char* yerlesimAdi = nullptr;
-};
-
-bool govdede(SectionKind k)
-{
-    return k != SectionKind::PageHeader && k != SectionKind::PageFooter;
-}
-
-void kopyala(const Section& kaynak, Section& hedef)
-{
-    hedef.visible = kaynak.visible;
-    hedef.keepTogether = kaynak.keepTogether;
-    hedef.repeatOnEveryPage = kaynak.repeatOnEveryPage;
-    for (const auto& c : kaynak.controls())
-        hedef.add(std::make_unique<Control>(*c));
-}
-
-// The layout's page, page header and footer, its first group's heading and the section of the
-// box, with room above it on the first page: the box's value the only one that grows.
-class KutuRaporu : public report::Report {
-public:
-    // `buyut`: the box is made to grow; otherwise it keeps what its layout made of it.
-    KutuRaporu(const report::Report& kaynak, const Kutu& kutu, QString deger, double ustte, bool buyut = true)
-        : Report(QStringLiteral("ar_kutu")), m_deger(std::move(deger))
-    {
-        pageSetup = kaynak.pageSetup;
-        printWidth = kaynak.printWidth;
-        layoutKind = kaynak.layoutKind;
-        // Room above the box's section, as a heading that is only room, a part of the body left
-        // between the page's header and footer.
-        double govde = pageSetup.pageSize().height() - pageSetup.topMargin - pageSetup.bottomMargin;
-        for (const auto& s : kaynak.sections())
-            if (s->kind() == SectionKind::PageHeader || s->kind() == SectionKind::PageFooter)
-                govde -= s->height;
-        if (ustte > 0)
-            addGroup(QStringLiteral("Bosluk"), QStringLiteral("bosluk"), ustte * govde, QString());
-        const Section* kendi = kaynak.section(kutu.bolum);
-        const Section* grup = nullptr;
-        for (const auto& s : kaynak.sections()) {
-            if (s->kind() == SectionKind::PageHeader || s->kind() == SectionKind::PageFooter)
-                kopyala(*s, addSection(s->kind(), s->name(), s->height));
-            else if (s->kind() == SectionKind::GroupHeader && !grup && s.get() != kendi) {
-                grup = s.get();
-                m_grup = &addGroup(s->name(), s->groupField, s->height, QString());
-                kopyala(*s, *m_grup);
-            }
-        }
-        // A group's own sections print as a line of the body, a report's header after the room
-        // above it, as its footer does; a group's heading with the box is the box's section.
-        const SectionKind tur = kendi->kind() == SectionKind::GroupHeader || kendi->kind() == SectionKind::GroupFooter
-                                    ? SectionKind::Detail
-                                : kendi->kind() == SectionKind::ReportHeader ? SectionKind::ReportFooter
-                                                                             : kendi->kind();
-        if (kendi->kind() != SectionKind::PageHeader) // copied with the page
-            kopyala(*kendi, addSection(tur, kendi->name(), kendi->height));
-        m_kutu = control(kutu.ad);
-        m_kutu->canGrow = m_kutu->canGrow || buyut;
-        m_kutu->visible = true;
-    }
-    void fetchData(bool& eof) override
-    {
-        eof = m_verildi;
-        if (eof)
-            return;
-        m_verildi = true;
-        if (m_grup)
-            fields().setValue(m_grup->groupField, QStringLiteral("Grup"));
-        if (!m_kutu->dataField.isEmpty() && fields().contains(m_kutu->dataField))
-            fields().setValue(m_kutu->dataField, m_deger);
-        m_kutu->text = m_deger;
-    }
-    Control* kutu() const { return m_kutu; }
-
-private:
-    QString m_deger;
-    Section* m_grup = nullptr;
-    Control* m_kutu = nullptr;
-    bool m_verildi = false;
-};
+using namespace kutusu;
+using satirduzeni::birSutunda;
 
 // A list of `n` names as a list of students is printed.
 QString adlar(int n)
@@ -178,26 +95,6 @@ QStringList denetle(const report::Report& r, double sol, const QString& deger)
     if (basilan.join(QLatin1Char(' ')).simplified() != QString(deger).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified())
         hatalar << QStringLiteral("the names printed are not the value's: %1 runs printed").arg(basilan.size());
     return hatalar;
-}
-
-// The layout as it stands when it runs, its page and run-time boxes set by its start: run once
-// over its empty sources. The cards run only over their window's students; their page is theirs
-// from the start.
-std::unique_ptr<report::Report> calisan(KitTestRoot& kok, const Yerlesim& yerlesim)
-{
-    auto rapor = yerlesim();
-    if (const auto* kart = dynamic_cast<KartCercevesi*>(rapor.get())) {
-        const KartCercevesi::Ayarlar& a = kart->ayarlar();
-        rapor->pageSetup.orientation = a.yon;
-        rapor->pageSetup.leftMargin = a.sol;
-        rapor->pageSetup.topMargin = a.ust;
-        rapor->pageSetup.rightMargin = a.sag;
-        rapor->pageSetup.bottomMargin = a.alt;
-    } else {
-        kok.toolbarKurulur();
-        rapor->run();
-    }
-    return rapor;
 }
 
 // The section of a chart alone, as the layout laid it out, printed once.
@@ -422,7 +319,6 @@ QStringList yazisiniDenetle(const report::Report& r, const Control& kutu, const 
 
 } // namespace
 
-Q_DECLARE_METATYPE(Kutu)
 
 class TstUzayanKutular : public QObject {
     Q_OBJECT
@@ -494,48 +390,6 @@ void TstUzayanKutular::everyGrowingBoxStaysOnThePaper()
     QVERIFY2(hatalar.isEmpty(), qPrintable(kisaHatalar(hatalar, 10)));
 }
 
-// The boxes of a layout whose text comes from outside it (a name, a class, the school's texts, a
-// topic, an exam's description): a data field, a text its run set there, or a box laid out empty
-// for its rows' texts, save one that frames other boxes. `tasarim` is the layout as made, `rapor`
-// as it runs. A chart's labels are laid out by the chart.
-std::vector<std::pair<const Section*, const Control*>> kullaniciKutulari(const report::Report& tasarim,
-                                                                          const report::Report& rapor)
-{
-    std::vector<std::pair<const Section*, const Control*>> kutular;
-    const QList<RaporGrafigi*> grafikler = rapor.findChildren<RaporGrafigi*>();
-    const auto grafigin = [&](const Section& b, const Control& c) {
-        return std::any_of(grafikler.begin(), grafikler.end(), [&](const RaporGrafigi* g) {
-            const QString& cubuk = g->cubuk(1, 1).name;
-            return &g->bolum() == &b && c.name.startsWith(cubuk.left(cubuk.indexOf(QLatin1String("Cubuk"))));
-        });
-    };
-    for (const auto& b : rapor.sections())
-        for (const auto& c : b->controls()) {
-            // A box laid above its section's top heads a continued page, where it prints; a
-            // box of no width carries its group's key.
-            if (grafigin(*b, *c) || c->top() < 0 || c->rect.width() <= 0)
-                continue;
-            const Control* ilk = tasarim.control(c->name);
-            const bool bos = ilk && ilk->text.trimmed().isEmpty() &&
-                             std::none_of(b->controls().begin(), b->controls().end(), [&](const auto& u) {
-                                 return u != c && u->isText() && c->rect.contains(u->rect.center());
-                             });
-            if (b->kind() == SectionKind::PageFooter || !c->isText() || c->fixedPlaces || c->lineHeight > 0 ||
-                !c->pageFormat.isEmpty() || (c->dataField.isEmpty() && ilk && ilk->text == c->text && !bos))
-                continue;
-            kutular.emplace_back(b.get(), c.get());
-        }
-    return kutular;
-}
-
-// Whether two places stand in one column: they share more of their widths than a border, or one
-// of no width (a line down) stands within the other's.
-bool birSutunda(const QRectF& a, const QRectF& b)
-{
-    const double ortak = std::min(a.right(), b.right()) - std::max(a.left(), b.left());
-    return ortak >= 0 && ortak >= std::min({30.0, a.width() / 2, b.width() / 2});
-}
-
 // Texts a school prints on a pre-printed form at their longest: an official unit's name, a
 // school's name of 60 letters, a student's name of 30 in capitals, an exam's description of 60.
 const QStringList EnUzunlar{QStringLiteral("Milli Uyanış: Bağımsızlık Yolunda Atılan Adımlar"),
@@ -588,25 +442,14 @@ void TstUzayanKutular::everyUserTextPrintsWhole_data()
 {
     QTest::addColumn<Kutu>("kutu");
     QTest::addColumn<int>("harf");
-    KitTestRoot kok;
-    int kutular = 0;
-    for (const tum::Satir& s : tum::yerlesimler()) {
-        ctx().BesDers = quint8(s.besDers);
-        const auto tasarim = s.yerlesim();
-        // A fixed layout fits its texts inside their boxes (fixedLayoutsKeepEveryFieldInItsPlace).
-        if (tasarim->layoutKind == report::LayoutKind::Fixed)
-            continue;
-        const auto rapor = calisan(kok, s.yerlesim);
-        for (const auto& [b, c] : kullaniciKutulari(*tasarim, *rapor)) {
-            ++kutular;
-            // A page's header repeats on every page: its texts (the school's name and address,
-            // the exam's description) run to a few lines, never to a page.
-            for (int harf : {1, 60, 150, 500})
-                if (harf <= 150 || b->kind() != SectionKind::PageHeader)
-                    QTest::addRow("%s %s.%s, %d letters", s.ad, qPrintable(b->name()), qPrintable(c->name), harf)
-                        << Kutu{s.yerlesim, s.besDers, b->name(), c->name, s.ad} << harf;
-        }
-    }
+    const int kutular = akanKutular([](const Kutu& kutu, const Section& b, const report::Report&) {
+        // A page's header repeats on every page: its texts (the school's name and address, the
+        // exam's description) run to a few lines, never to a page.
+        for (int harf : {1, 60, 150, 500})
+            if (harf <= 150 || b.kind() != SectionKind::PageHeader)
+                QTest::addRow("%s %s.%s, %d letters", kutu.yerlesimAdi, qPrintable(kutu.bolum), qPrintable(kutu.ad), harf)
+                    << kutu << harf;
+    });
     QVERIFY2(kutular > 1000, "the layouts' boxes of users' texts are found");
 }
 
@@ -618,13 +461,8 @@ void TstUzayanKutular::everyUserTextPrintsWhole()
     QFETCH(int, harf);
     KitTestRoot kok;
     ctx().BesDers = quint8(kutu.besDers);
-    // Each layout is made and run once for the rows of all its boxes: the rows only copy it.
-    static std::map<QString, std::unique_ptr<report::Report>> yapilan;
-    std::unique_ptr<report::Report>& kaynak = yapilan[QString::fromUtf8(kutu.yerlesimAdi)];
-    if (!kaynak)
-        kaynak = calisan(kok, kutu.yerlesim);
     const QString deger = yazi(harf);
-    KutuRaporu r(*kaynak, kutu, deger, 0, false);
+    KutuRaporu r(calisanYerlesim(kok, kutu), kutu, deger, 0, false);
     r.kutu()->foreColor = KutununRengi;
     r.run();
     const QStringList hatalar = yazisiniDenetle(r, *r.kutu(), deger);
@@ -634,49 +472,36 @@ void TstUzayanKutular::everyUserTextPrintsWhole()
 void TstUzayanKutular::aGrownBoxMovesNothingBesideIt_data()
 {
     QTest::addColumn<Kutu>("kutu");
-    KitTestRoot kok;
+    // A value that other boxes show as well (a student's number in the card's hidden key, a
+    // class's name in its heading) grows each of them: those boxes are tried where nothing else
+    // shows their value.
     int kutular = 0;
-    for (const tum::Satir& s : tum::yerlesimler()) {
-        ctx().BesDers = quint8(s.besDers);
-        const auto tasarim = s.yerlesim();
-        if (tasarim->layoutKind == report::LayoutKind::Fixed)
-            continue;
-        const auto rapor = calisan(kok, s.yerlesim);
-        // A value that other boxes show as well (a student's number in the card's hidden key, a
-        // class's name in its heading) grows each of them: those boxes are tried where nothing
-        // else shows their value.
-        const auto paylasilan = [&](const Control& c) {
-            int gosteren = 0;
-            for (const auto& b : rapor->sections())
-                for (const auto& u : b->controls())
-                    gosteren += !c.dataField.isEmpty() && u->dataField.compare(c.dataField, Qt::CaseInsensitive) == 0;
-            return gosteren > 1;
-        };
-        for (const auto& [b, c] : kullaniciKutulari(*tasarim, *rapor)) {
-            if (paylasilan(*c))
-                continue;
+    akanKutular([&](const Kutu& kutu, const Section& bolum, const report::Report& rapor) {
+        const QString& alan = bolum.control(kutu.ad)->dataField;
+        int gosteren = 0;
+        for (const auto& b : rapor.sections())
+            for (const auto& u : b->controls())
+                gosteren += !alan.isEmpty() && u->dataField.compare(alan, Qt::CaseInsensitive) == 0;
+        if (gosteren <= 1) {
             ++kutular;
-            QTest::addRow("%s %s.%s", s.ad, qPrintable(b->name()), qPrintable(c->name))
-                << Kutu{s.yerlesim, s.besDers, b->name(), c->name, s.ad};
+            kutuSatiri(kutu);
         }
-    }
+    });
     QVERIFY2(kutular > 1000, "the flowing layouts' boxes of users' texts are found");
 }
 
 // A box of a flowing layout that grows with a school's name of 60 letters moves nothing that
 // stands beside it: whatever starts above its bottom in another column (a rank beside the
-// school's name, the frame round it) keeps its place and its size, as it does with a short name.
+// school's name, the frame round it) keeps its place and its size, as it does with a short name;
+// a frame there stretches no more than what moved down within it with a row under the box.
 void TstUzayanKutular::aGrownBoxMovesNothingBesideIt()
 {
     QFETCH(Kutu, kutu);
     KitTestRoot kok;
     ctx().BesDers = quint8(kutu.besDers);
-    static std::map<QString, std::unique_ptr<report::Report>> yapilan;
-    std::unique_ptr<report::Report>& kaynak = yapilan[QString::fromUtf8(kutu.yerlesimAdi)];
-    if (!kaynak)
-        kaynak = calisan(kok, kutu.yerlesim);
+    const report::Report& kaynak = calisanYerlesim(kok, kutu);
     const auto yerleri = [&](const QString& deger) {
-        KutuRaporu r(*kaynak, kutu, deger, 0, false);
+        KutuRaporu r(kaynak, kutu, deger, 0, false);
         r.kutu()->foreColor = KutununRengi;
         r.run();
         const report::Page& sayfa = r.pages().at(0);
@@ -693,9 +518,16 @@ void TstUzayanKutular::aGrownBoxMovesNothingBesideIt()
     QStringList hatalar;
     for (size_t i = 0; i < kisa.size(); ++i) {
         const QRectF& once = kisa[i];
-        if (once == kutusu || once.top() >= kutusu.bottom() - 0.5 || birSutunda(once, kutusu))
+        // A cell of the next row, over the box's foot by the border they share, stands under it.
+        if (once == kutusu || satirduzeni::ustunde(kutusu, once) || birSutunda(once, kutusu))
             continue;
-        if (qAbs(uzun[i].top() - once.top()) > 0.01 || qAbs(uzun[i].height() - once.height()) > 0.01)
+        // A frame beside it stretches only to hold what moved down within it with its row.
+        double icindeInen = 0;
+        for (size_t j = 0; j < kisa.size(); ++j)
+            if (j != i && once.contains(kisa[j]) && once != kisa[j])
+                icindeInen = std::max(icindeInen, uzun[j].top() - kisa[j].top());
+        const double uzama = uzun[i].height() - once.height();
+        if (qAbs(uzun[i].top() - once.top()) > 0.01 || uzama < -0.01 || uzama > icindeInen + 0.01)
             hatalar << QStringLiteral("item %1 at %2,%3 (%4 high) beside the box at %5,%6-%7 moves to %8 (%9 high)")
                            .arg(i)
                            .arg(once.left())

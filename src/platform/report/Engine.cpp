@@ -1,6 +1,7 @@
 #include "platform/report/Engine.h"
 
 #include "platform/report/Fonts.h"
+#include "platform/report/Pushes.h"
 #include "platform/report/TextWrap.h"
 
 #include <QStringTokenizer>
@@ -281,24 +282,6 @@ bool Engine::mayGrow(const Section& s, const Control& c, const QString& text) co
 
 namespace {
 
-// The cells of a table are laid over each other by their borders' width.
-constexpr double SharedBorder = 30;
-
-// Whether a control whose bottom is at `bottom` (its top at `top`) stands above `y`: it ends
-// there, or starts above and ends that little under it, a cell over the one under it.
-bool endsAbove(double top, double bottom, double y)
-{
-    return bottom <= y + 1 || (bottom <= y + SharedBorder && top < y - 0.5);
-}
-
-// Whether two controls stand in one column: they share more of their widths than a border, or
-// one of no width (a line down) stands within the other's.
-bool oneColumn(const QRectF& a, const QRectF& b)
-{
-    const double shared = std::min(a.right(), b.right()) - std::max(a.left(), b.left());
-    return shared >= 0 && shared >= std::min({SharedBorder, a.width() / 2, b.width() / 2});
-}
-
 // A frame round a box (a shape, a line down the section, a box's border) stretches with what grows
 // within it, so that the text stays within the frame it was designed in.
 bool stretches(const Control& c)
@@ -346,41 +329,20 @@ Engine::Layout Engine::measure(const Section& s) const
     // Most sections have nothing that grows: then every control keeps its place and size.
     if (growth.empty())
         return lay;
-    // A box that grows pushes down what stands under it in its own column, and what that pushes
-    // pushes what is under it in its own: boxes stacked add their growths, and what stands beside a
-    // box that grew keeps its place. Each control's bottom moves by its push and its own growth, a
-    // frame's by what grew within it. Pushes only add up, so the passes end.
     const size_t n = controls.size();
+    std::vector<PushBox> boxes(n);
+    for (size_t i = 0; i < n; ++i) {
+        const Control& c = *controls[i];
+        boxes[i] = {c.rect.normalized(), c.visible, stretches(c), growth[i]};
+    }
+    const Pushes pushes = pushDown(boxes);
+    if (pushes.shifts.empty())
+        return lay;
+    lay.shifts = pushes.shifts;
+    const std::vector<double>& ends = pushes.ends; // how far each control's bottom moves
     std::vector<QRectF> rects(n);
     for (size_t i = 0; i < n; ++i)
-        rects[i] = controls[i]->rect.normalized();
-    lay.shifts.assign(n, 0);
-    std::vector<double> ends(n, 0); // how far each control's bottom moves
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (size_t i = 0; i < n; ++i) {
-            const Control& c = *controls[i];
-            if (!c.visible)
-                continue;
-            double shift = 0;
-            double end = 0;
-            for (size_t j = 0; j < n; ++j) {
-                if (j == i || ends[j] <= 0 || !controls[j]->visible || !oneColumn(rects[j], rects[i]))
-                    continue;
-                if (endsAbove(rects[j].top(), rects[j].bottom(), rects[i].top()))
-                    shift = std::max(shift, ends[j]);
-                else if (growth[i] <= 0 && stretches(c) && rects[j].top() >= rects[i].top() - 0.5 &&
-                         endsAbove(rects[j].top(), rects[j].bottom(), rects[i].bottom()))
-                    end = std::max(end, ends[j]);
-            }
-            end = std::max(end, shift + growth[i]);
-            if (shift > lay.shifts[i] + 0.01 || end > ends[i] + 0.01) {
-                lay.shifts[i] = std::max(shift, lay.shifts[i]);
-                ends[i] = std::max(end, ends[i]);
-                changed = true;
-            }
-        }
-    }
+        rects[i] = boxes[i].rect;
     lay.heights.assign(n, -1);
     double sectionEnd = 0; // how far the section's bottom moves: as far as what ends above it
     for (size_t i = 0; i < n; ++i) {
@@ -404,6 +366,50 @@ Engine::Layout Engine::measure(const Section& s) const
 double Engine::Layout::heightOf(size_t i, const Control& c) const
 {
     return heights.empty() || heights[i] < 0 ? c.bottom() - c.top() : heights[i];
+}
+
+namespace {
+
+// What of a section its measure reads: each control's place, whether it shows, and its text.
+struct Look {
+    bool visible;
+    QRectF rect;
+    QLineF line;
+    QString text;
+    QFont font;
+    bool operator==(const Look&) const = default;
+};
+
+std::vector<Look> lookOf(const Section& s)
+{
+    std::vector<Look> out;
+    out.reserve(s.controls().size());
+    for (const auto& c : s.controls())
+        out.push_back({c->visible, c->rect, c->line, c->text, c->font});
+    return out;
+}
+
+} // namespace
+
+// What a layout places or fills once the section's page is known (a chart drawn for the record)
+// is pushed as everything else is: the section is measured again when its layout changed it.
+Engine::Layout Engine::beforePrint(Section& s, const Layout& measured)
+{
+    const std::vector<Look> before = lookOf(s);
+    r.sectionBeforePrint(s);
+    return lookOf(s) == before ? measured : measure(s);
+}
+
+// As beforePrint, for a section placed whole where the room left was measured: grown taller than
+// that room, it starts the next page.
+Engine::Layout Engine::beforePrintWithRoom(Section& s, const Layout& measured)
+{
+    Layout lay = beforePrint(s, measured);
+    if (lay.height > measured.height + 0.5 && m_y + lay.height > m_bodyBottom + 0.5 && !m_bodyEmpty) {
+        breakPage();
+        lay = beforePrint(s, lay);
+    }
+    return lay;
 }
 
 void Engine::leaveColumns()
@@ -446,13 +452,12 @@ void Engine::printSection(Section& s, int groupLevel)
         breakPage();
     m_pendingBreak = false;
     if (m_y + lay.height > m_bodyBottom + 0.5 && tallerThanAPage(lay.height)) {
-        r.sectionBeforePrint(s);
-        printInSlices(s, lay, groupLevel);
+        printInSlices(s, beforePrint(s, lay), groupLevel);
     } else {
         ensureRoom(lay.height);
-        r.sectionBeforePrint(s);
-        place(s, lay, m_left, m_y, groupLevel);
-        m_y += lay.height;
+        const Layout placed = beforePrintWithRoom(s, lay);
+        place(s, placed, m_left, m_y, groupLevel);
+        m_y += placed.height;
     }
     m_bodyEmpty = false;
     m_pendingBreak = has(s.newPage, NewPage::After);
@@ -476,14 +481,13 @@ void Engine::printDetail(Section& d)
         printSplit(d, lay);
     } else if (n == 1 && m_y + h > m_bodyBottom + 0.5 && tallerThanAPage(h)) {
         leaveColumns();
-        r.sectionBeforePrint(d);
-        printInSlices(d, lay, -1);
+        printInSlices(d, beforePrint(d, lay), -1);
     } else if (n == 1) {
         leaveColumns();
         ensureRoom(h);
-        r.sectionBeforePrint(d);
-        place(d, lay, m_left, m_y, -1);
-        m_y += h;
+        const Layout placed = beforePrintWithRoom(d, lay);
+        place(d, placed, m_left, m_y, -1);
+        m_y += placed.height;
     } else {
         const double colWidth = (m_width - d.columnSpacing * (n - 1)) / n;
         const auto beginBlock = [this] {
@@ -509,9 +513,10 @@ void Engine::printDetail(Section& d)
             ensureRoom(h);
             beginBlock();
         }
-        r.sectionBeforePrint(d);
+        // A row of columns keeps the height its place was chosen for.
+        const Layout placed = beforePrint(d, lay);
         const double y = d.columnDirection == ColumnDirection::DownAcross ? m_y : m_colTop;
-        place(d, lay, m_left + m_col * (colWidth + d.columnSpacing), y, -1);
+        place(d, placed, m_left + m_col * (colWidth + d.columnSpacing), y, -1);
         m_blockBottom = std::max(m_blockBottom, y + h);
         if (d.columnDirection == ColumnDirection::DownAcross)
             m_y += h;
@@ -522,9 +527,9 @@ void Engine::printDetail(Section& d)
     m_pendingBreak = has(d.newPage, NewPage::After);
 }
 
-void Engine::printSplit(Section& d, const Layout& lay)
+void Engine::printSplit(Section& d, const Layout& measured)
 {
-    r.sectionBeforePrint(d);
+    const Layout lay = beforePrint(d, measured);
     const auto& controls = d.controls();
     std::vector<QStringList> lines(controls.size());
     double pitch = 0, top = lay.height, tableBottom = 0;
@@ -892,8 +897,7 @@ void Engine::startPage()
         r.sectionFormat(s);
         if (!printsAnything(s))
             return;
-        const Layout lay = measure(s);
-        r.sectionBeforePrint(s);
+        const Layout lay = beforePrint(s, measure(s));
         place(s, lay, m_left, m_y, level);
         m_y += lay.height;
     };
@@ -916,8 +920,7 @@ void Engine::finishPage()
     if (m_pageFooter) {
         r.sectionFormat(*m_pageFooter);
         if (printsAnything(*m_pageFooter)) {
-            const Layout lay = measure(*m_pageFooter);
-            r.sectionBeforePrint(*m_pageFooter);
+            const Layout lay = beforePrint(*m_pageFooter, measure(*m_pageFooter));
             // The footer closes the page: a group opened just now, whose header starts the next
             // page, has no part in it.
             place(*m_pageFooter, lay, m_left,

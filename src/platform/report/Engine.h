@@ -47,10 +47,12 @@ private:
 
     bool mayGrow(const Section& s, const Control& c, const QString& text) const;
     Layout measure(const Section& s) const;
+    Layout beforePrint(Section& s, const Layout& measured);
+    Layout beforePrintWithRoom(Section& s, const Layout& measured);
     bool printsAnything(const Section& s) const;
     void printSection(Section& s, int groupLevel = -1);
     void printDetail(Section& s);
-    void printSplit(Section& d, const Layout& lay);
+    void printSplit(Section& d, const Layout& measured);
     void printInSlices(Section& s, const Layout& lay, int groupLevel);
     void emitSlice(const SectionSlice& p, const Control& c, QPointF origin, double from, double to,
                    int groupLevel);

@@ -24,6 +24,7 @@ public:
     int position = 0;
     std::function<void(int row)> onFetch; // after a row was put into the fields
     std::function<void(report::Section&)> onFormat;
+    std::function<void(report::Section&)> onBeforePrint; // once the section's page is known
     QStringList events;
 
     void initialize() override { events << "initialize"; }
@@ -50,6 +51,11 @@ public:
     {
         if (onFormat)
             onFormat(s);
+    }
+    void sectionBeforePrint(report::Section& s) override
+    {
+        if (onBeforePrint)
+            onBeforePrint(s);
     }
 
     // Rows "g|<g><i>" for the given group sizes, groups named A, B, C...

@@ -29,6 +29,9 @@ private slots:
     void stackedGrowingFieldsAddTheirGrowth();
     void grownBoxMovesOnlyWhatStandsBelowItInItsColumn_data();
     void grownBoxMovesOnlyWhatStandsBelowItInItsColumn();
+    void aMovedBoxTakesItsRowAlong_data();
+    void aMovedBoxTakesItsRowAlong();
+    void whatALayoutPlacesBeforePrintIsPushed();
     void fixedLayoutFitsATextInsideItsBox_data();
     void fixedLayoutFitsATextInsideItsBox();
     void linesAtAFixedPitch();
@@ -414,6 +417,25 @@ void TstReportEngine::stackedGrowingFieldsAddTheirGrowth()
     QCOMPARE(enAlt.top(), 1500 + 600 + (ustYer.height() - 300) + (altYer.height() - 300));
 }
 
+// The list's detail, `height` high, its text box at 0,0 3000 wide and 300 high growing with its text.
+static Section& growingDetail(ListReport& r, double height)
+{
+    Section& detail = *r.section("Detail");
+    detail.height = height;
+    Control& text = *detail.control("Metin");
+    text.canGrow = true;
+    text.setFont("Courier New", 8);
+    return detail;
+}
+
+// Runs the list over one row of four lines: how far its text box grew.
+static double grownByFourLines(ListReport& r)
+{
+    r.rows = {"A|bir\r\niki\r\nüç\r\ndört"};
+    r.run();
+    return r.pages().at(0).findText("bir\niki\nüç\ndört")->rect.height() - 300;
+}
+
 void TstReportEngine::grownBoxMovesOnlyWhatStandsBelowItInItsColumn_data()
 {
     QTest::addColumn<QRectF>("yer");    // in the section, whose box at 0,0 3000 wide and 300 high grows
@@ -444,20 +466,14 @@ void TstReportEngine::grownBoxMovesOnlyWhatStandsBelowItInItsColumn()
     QFETCH(bool, iner);
     QFETCH(bool, uzar);
     ListReport r;
-    Section& detail = *r.section("Detail");
-    detail.height = 1200;
-    Control& text = *detail.control("Metin");
-    text.canGrow = true;
-    text.setFont("Courier New", 8);
+    Section& detail = growingDetail(r, 1200);
     if (cerceve)
         detail.addShape("Deneme", yer);
     else
         detail.addLabel("Deneme", yer, "deneme");
-    r.rows = {"A|bir\r\niki\r\nüç\r\ndört"};
-    r.run();
-    const Page& page = r.pages().at(0);
-    const double growth = page.findText("bir\niki\nüç\ndört")->rect.height() - 300;
+    const double growth = grownByFourLines(r);
     QVERIFY(growth > 300);
+    const Page& page = r.pages().at(0);
     QRectF bulunan;
     for (const PageItem& item : page.items)
         if (const auto* s = std::get_if<ShapeItem>(&item); s && cerceve)
@@ -466,6 +482,94 @@ void TstReportEngine::grownBoxMovesOnlyWhatStandsBelowItInItsColumn()
         bulunan = page.findText("deneme")->rect;
     QCOMPARE(bulunan.top(), 1500 + yer.top() + (iner ? growth : 0));
     QCOMPARE(bulunan.height(), yer.height() + (uzar ? growth : 0));
+}
+
+void TstReportEngine::aMovedBoxTakesItsRowAlong_data()
+{
+    QTest::addColumn<QRectF>("yer");     // in the section, whose box at 0,0 3000 wide and 300 high grows
+    QTest::addColumn<bool>("kare");      // a shape rather than a text
+    QTest::addColumn<QRectF>("cerceve"); // a frame round it, when valid
+    QTest::addColumn<bool>("iner");      // it moves down by the growth
+    // The box "Alt" at 0,300 3500 wide and 300 high stands under the grown box and moves down.
+    QTest::newRow("sharing the top of what moves") << QRectF(4000, 300, 2000, 300) << false << QRectF() << true;
+    QTest::newRow("a label a little lower than its value") << QRectF(4000, 330, 1000, 240) << false << QRectF() << true;
+    QTest::newRow("a legend's square beside its name") << QRectF(3600, 360, 140, 140) << true << QRectF() << true;
+    QTest::newRow("a line down the row") << QRectF(3550, 300, 0, 300) << true << QRectF() << true;
+    QTest::newRow("under the next row, beside") << QRectF(4000, 600, 2000, 300) << false << QRectF() << false;
+    QTest::newRow("over the row by a shared border") << QRectF(4000, 15, 2000, 300) << false << QRectF() << false;
+    QTest::newRow("in one band, in a frame of its own")
+        << QRectF(4000, 330, 1000, 240) << false << QRectF(3900, 0, 2000, 900) << false;
+    QTest::newRow("beside the grown box, from above its foot to under the row")
+        << QRectF(4000, 0, 2000, 900) << false << QRectF() << false;
+}
+
+// What moves down takes its row along: a table's row stays one line, a label stays on its value's
+// line, a legend's square beside its name. What stands beside the grown box from above its foot
+// stays where it is, and so does what stands in a frame of its own.
+void TstReportEngine::aMovedBoxTakesItsRowAlong()
+{
+    QFETCH(QRectF, yer);
+    QFETCH(bool, kare);
+    QFETCH(QRectF, cerceve);
+    QFETCH(bool, iner);
+    ListReport r;
+    Section& detail = growingDetail(r, 1200);
+    detail.addLabel("Alt", QRectF(0, 300, 3500, 300), "alt");
+    if (cerceve.isValid())
+        detail.addShape("Cerceve", cerceve).transparent = true;
+    if (kare && yer.width() > 0)
+        detail.addShape("Deneme", yer).backColor = Qt::red;
+    else if (kare)
+        detail.addLine("Deneme", yer.topLeft(), yer.bottomLeft()).lineColor = Qt::red;
+    else
+        detail.addLabel("Deneme", yer, "deneme");
+    const double growth = grownByFourLines(r);
+    QVERIFY(growth > 300);
+    const Page& page = r.pages().at(0);
+    QCOMPARE(page.findText("alt")->rect.top(), 1500 + 300 + growth);
+    double top = -1;
+    for (const PageItem& item : page.items) {
+        if (const auto* s = std::get_if<ShapeItem>(&item); s && s->fillColor == Qt::red)
+            top = s->rect.top();
+        if (const auto* l = std::get_if<LineItem>(&item); l && l->color == Qt::red)
+            top = std::min(l->line.y1(), l->line.y2());
+    }
+    if (!kare)
+        top = page.findText("deneme")->rect.top();
+    QCOMPARE(top, 1500 + yer.top() + (iner ? growth : 0));
+}
+
+// A chart's parts that a layout places as the section prints are pushed with what stands round
+// them, on the first record as on every other, wherever the record before left them.
+void TstReportEngine::whatALayoutPlacesBeforePrintIsPushed()
+{
+    ListReport r;
+    Section& detail = *r.section("Detail");
+    detail.height = 1500;
+    detail.newPage = NewPage::Before;
+    Control& text = *detail.control("Metin");
+    text.canGrow = true;
+    text.setFont("Courier New", 8);
+    Control& part = detail.addLabel("Parca", QRectF(), "parça");
+    part.visible = false;
+    int record = 0;
+    r.onBeforePrint = [&](Section& s) {
+        if (&s != &detail)
+            return;
+        // Under the growing box, the second record's beside it.
+        ++record;
+        part.visible = true;
+        part.rect = QRectF(record == 2 ? 4000 : 0, 600, 2000, 300);
+    };
+    r.rows = {"A|bir\r\niki", "A|bir\r\niki", "A|bir\r\niki"};
+    r.run();
+    QCOMPARE(r.pages().count(), 3);
+    for (int p = 0; p < 3; ++p) {
+        const Page& page = r.pages().at(p);
+        const double growth = page.findText("bir\niki")->rect.height() - 300;
+        QVERIFY(growth > 0);
+        QCOMPARE(page.findText("parça")->rect.top(), 1500 + 600 + (p == 1 ? 0 : growth));
+    }
 }
 
 void TstReportEngine::fixedLayoutFitsATextInsideItsBox_data()
