@@ -50,9 +50,11 @@ IsaretlemeAnahtari OgrenciAnahtariniOku(db::Database& sinavDb, const std::array<
         return a;
     // A student's booklet of a course with questions reads when it names a booklet (A to D in
     // either case) that has the course's key: an empty letter, another letter or a booklet
-    // without the key would be marked against a booklet guessed. A blank sheet needs its booklet
-    // too: a question right for every answer ("X") in one booklet counts on it. A student whose
-    // sheet was not read (no answer string) is marked on no road and needs none.
+    // without the key would be marked against a booklet guessed. A blank sheet is marked in its
+    // booklet where that reads (a question right for every answer, "X", counts on it); one whose
+    // booklet does not read has no mark that a booklet could change, and is left as it stands
+    // rather than stopping the whole exam's marking. A student whose sheet was not read (no answer
+    // string) is marked on no road and needs none.
     QVector<int> kodlar;
     for (const SiraDersi& d : dersler)
         if (d.soruSayisi > 0 && d.kod >= 1 && d.kod <= 10)
@@ -73,19 +75,30 @@ IsaretlemeAnahtari OgrenciAnahtariniOku(db::Database& sinavDb, const std::array<
             return;
         const QString cevap = rs.text(cevapSutunu);
         duzen.okunur(numara, cevap, rs.value(cevapSutunu + 1));
-        for (int kod : std::as_const(kodlar)) {
-            const int b = KitapcikTurleri::kitapcik(ogrenci, qint16(kod));
-            if (b == 0 || a.tablo.satirlar[size_t(10 * (b - 1) + kod)].isEmpty()) {
+        if (BosKagit(cevap))
+            return;
+        for (int kod : std::as_const(kodlar))
+            if (!KitapcikAnahtariVar(a.tablo, KitapcikTurleri::kitapcik(ogrenci, qint16(kod)), kod)) {
                 numaralar.append(numara);
                 break;
             }
-        }
     };
     (void)KitapcikTurleri::oku(sinavDb, CevapVeDuzeniSutunlari(sinavDb), satir);
     if (!numaralar.isEmpty())
         a.kitapcikRed = OkunamayanKitapcikMetni(numaralar);
     a.duzenRed = duzen.red();
     return a;
+}
+
+bool KitapcikAnahtariVar(const AnahtarTablosu& tablo, int kitapcik, int dersKodu)
+{
+    return kitapcik >= 1 && kitapcik <= 4 && dersKodu >= 1 && dersKodu <= 10
+        && !tablo.satirlar[size_t(10 * (kitapcik - 1) + dersKodu)].isEmpty();
+}
+
+bool BosKagit(QStringView cevap)
+{
+    return cevap.trimmed().isEmpty();
 }
 
 IsaretlemeAnahtari DigerSinavAnahtariniOku(db::Database& sinavDb)

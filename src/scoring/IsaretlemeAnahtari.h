@@ -4,6 +4,7 @@
 #include "scoring/KitapcikSiralari.h"
 
 #include <QString>
+#include <QStringView>
 #include <QVector>
 
 #include <array>
@@ -44,6 +45,14 @@ IsaretlemeAnahtari IsaretlemeAnahtariniOku(db::Database& sinavDb, const std::arr
 // The working exam's key as above, for marking the stored students' answers: each student's
 // booklet of every course with questions must read too (`kitapcikRed`). Errors reach the caller.
 IsaretlemeAnahtari OgrenciAnahtariniOku(db::Database& sinavDb, const std::array<quint8, 5>& kitapcikVar);
+
+// Whether `kitapcik` (1 to 4) is a booklet whose key holds the course `dersKodu`: a student's
+// booklet of a course is marked only against such a key.
+bool KitapcikAnahtariVar(const AnahtarTablosu& tablo, int kitapcik, int dersKodu);
+
+// Whether a stored answer string holds no mark (only blanks, or nothing): a blank sheet, read
+// but unmarked.
+bool BosKagit(QStringView cevap);
 // Another exam's key from its database, checked against its own question counts and booklets
 // (SabitBilgiler), for marking its stored students' answers: their booklets are checked as
 // OgrenciAnahtariniOku checks them. Errors reach the caller.

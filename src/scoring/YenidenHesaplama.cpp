@@ -113,11 +113,18 @@ bool cevaplariIsaretle(db::Database& vt, QVector<KayitliOgrenci>& ogrenciler, QS
         if (cevap == cevaplar.cend())
             continue;
         const KitapcikTurleri::Ogrenci kitaplari = kitapciklar.bul(QString::number(o.numara));
+        std::array<int, 11> kitapcik{};
+        bool kitapcikOkunur = true;
+        for (int kod = 1; kod <= 10; ++kod) {
+            kitapcik[size_t(kod)] = KitapcikTurleri::kitapcik(kitaplari, qint16(kod));
+            kitapcikOkunur = kitapcikOkunur
+                && (soruSayilari[size_t(kod)] <= 0 || KitapcikAnahtariVar(anahtar.tablo, kitapcik[size_t(kod)], kod));
+        }
+        // A blank sheet whose booklet does not read is left as it stands (OgrenciAnahtariniOku).
+        if (!kitapcikOkunur && BosKagit(cevap->cevap))
+            continue;
         if (cevap->duzensiz)
             duzensizler.append(cevap->satir);
-        std::array<int, 11> kitapcik{};
-        for (int kod = 1; kod <= 10; ++kod)
-            kitapcik[size_t(kod)] = KitapcikTurleri::kitapcik(kitaplari, qint16(kod));
         const SatirSonucu s = CevapDizisiniIsaretle(anahtar.tablo, soruSayilari, kitapcik, cevap->cevap);
         o.sayilar = s.grupSayilari();
         o.isaretlenen = s;

@@ -110,14 +110,18 @@ void TstYenidenHesaplama::yenidenIsaretler()
                          "tur_d, tur_y, mtm_d, mtm_y, mat_d, mat_y, fiz_d, fiz_y, fen_d, fen_y, tar_d, sos_d, sos_y, dil_d, "
                          "dil_y, DinKulturu_d, DinKulturu_Y, Toplampuan) values "
                          "(1, 1, 'Ali Can', 'A', '8', 'B', 4, 0, 3, 0, 3, 0, 3, 0, 3, 0, 2, 2, 0, 2, 0, 2, 0, 999)"));
-    // Counts that come from no answer string (no answers row), and a blank sheet in booklet A.
+    // Counts that come from no answer string (no answers row), a blank sheet in booklet A, and a
+    // blank sheet without a booklet, which no booklet could mark: left as it stands, and no reason
+    // to refuse the others' marking.
     s.sql(QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno, cev_ogradsoyad, cev_Sube, cev_ogrsnf, kitapcinsi, "
                          "tur_d, tur_y, Toplampuan) values (1, 2, 'Ece Su', 'A', '8', 'A', 3, 1, 999), "
-                         "(1, 3, 'Can Öz', 'A', '8', '', 2, 2, 999)"));
+                         "(1, 3, 'Can Öz', 'A', '8', '', 2, 2, 999), (1, 4, 'Nur Ak', 'A', '8', '', 1, 1, 999)"));
     s.sql(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap, KitapcikTuruTurkce, "
                          "KitapcikTuruMatematik, KitapcikTuruFen, KitapcikTuruSosyal, KitapcikTuruYabanciDil, "
-                         "KitapcikTuruDinKulturu) values (1, ?, ?, ?, ?, ?, ?, ?, ?), (3, ?, 'A', '', '', '', '', '', '')"),
-          {cevap, kitap, turkceKitap, kitap, kitap, kitap, kitap, kitap, QString(17, QLatin1Char(' '))});
+                         "KitapcikTuruDinKulturu) values (1, ?, ?, ?, ?, ?, ?, ?, ?), (3, ?, 'A', '', '', '', '', '', ''), "
+                         "(4, ?, '', '', '', '', '', '', '')"),
+          {cevap, kitap, turkceKitap, kitap, kitap, kitap, kitap, kitap, QString(17, QLatin1Char(' ')),
+           QString(17, QLatin1Char(' '))});
     GetHesaplamaKatSayilariFromSinavDb();
     QVERIFY(PuanSabitleriniOku());
     VeriDosyalariniAc(SINAV_DB);
@@ -126,7 +130,9 @@ void TstYenidenHesaplama::yenidenIsaretler()
     VeriDosyalariniKapat(SINAV_DB);
     QCOMPARE(red.isEmpty(), hesaplandi);
     if (!hesaplandi)
-        QVERIFY2(red.contains(QStringLiteral("Kitapçık bilgisi boş")) && red.contains(QStringLiteral(": 1.")), qPrintable(red));
+        QVERIFY2(red.contains(QStringLiteral("Kitapçık bilgisi boş")) && red.contains(QStringLiteral(": 1."))
+                     && !red.contains(QStringLiteral("4")),
+                 qPrintable(red));
     const QString sutunlar = QStringLiteral("cev_ogrno, tur_d, tur_y, mtm_d, mtm_y, mat_d, mat_y, fiz_d, fiz_y, fen_d, fen_y, "
                                             "tar_d, sos_d, sos_y, dil_d, dil_y, DinKulturu_d, DinKulturu_Y");
     QCOMPARE(s.cevrimSatiri(sutunlar, 1), birinci);
@@ -134,6 +140,7 @@ void TstYenidenHesaplama::yenidenIsaretler()
     // The blank sheet gains Türkçe's third question, right for every answer, once it is marked.
     QCOMPARE(s.cevrimSatiri(sutunlar, 3), hesaplandi ? QStringLiteral("3|1|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0")
                                                      : QStringLiteral("3|2|2|null|null|null|null|null|null|null|null|null|null|null|null|null|null|null"));
+    QCOMPARE(s.cevrimSatiri(sutunlar, 4), QStringLiteral("4|1|1|null|null|null|null|null|null|null|null|null|null|null|null|null|null|null"));
     // Scored and ranked after the marking, or not at all.
     QCOMPARE(s.cevrimSatiri(QStringLiteral("Toplampuan"), 1) == QLatin1String("999"), !hesaplandi);
 }
