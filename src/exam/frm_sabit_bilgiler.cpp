@@ -293,8 +293,11 @@ bool frm_sabit_bilgiler::yazilanlariBirak()
 {
     if (!m_yazildi || yukleniyor)
         return true;
-    if (DikkatMesaji(this, QStringLiteral("Yaptığınız değişiklikleri kaydetmek ister misiniz?"), Icon::Question, Buttons::YesNo)
-        == Answer::Yes) {
+    // Only a user who may store is asked; another's typing is given up with the exam shown.
+    if (KaydetmeSorulur()
+        && DikkatMesaji(this, QStringLiteral("Yaptığınız değişiklikleri kaydetmek ister misiniz?"), Icon::Question,
+                        Buttons::YesNo)
+               == Answer::Yes) {
         try {
             if (!KayitKontrolu() || !SabitBilgileriKaydet())
                 return false;

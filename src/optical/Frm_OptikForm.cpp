@@ -226,7 +226,8 @@ void Frm_OptikForm::cmbOptikForm_Click()
 
 bool Frm_OptikForm::duzeltmeleriSor()
 {
-    if (!m_duzenlendi)
+    // Only a user who may store is asked; another's edits are given up with the layout.
+    if (!m_duzenlendi || !KaydetmeSorulur())
         return true;
     if (MessageBoxService::instance().show({QStringLiteral("Yaptığınız değişiklikleri kaydetmek ister misiniz?"),
                                             QStringLiteral("Dikkat"), Buttons::YesNo, Icon::Question, 0, this})

@@ -8,6 +8,7 @@
 #include "core/window/Buttons.h"
 #include "core/window/Kutular.h"
 #include "core/window/WindowPlacement.h"
+#include "core/window/WriteRight.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
 #include "platform/grid/GridTable.h"
@@ -165,7 +166,8 @@ void frmOgrenciCevaplari::reject()
 bool frmOgrenciCevaplari::kaydedilmemisleriSor()
 {
     duzeltmeyiTut();
-    if (m_duzeltilenler.isEmpty()
+    // Only a user who may store is asked; another's corrections are given up unasked.
+    if (m_duzeltilenler.isEmpty() || !KaydetmeSorulur()
         || showBox(this, QStringLiteral("Yaptığınız değişiklikleri kaydetmek ister misiniz?"), QStringLiteral("Dikkat"),
                    Icon::Question, Buttons::YesNo)
                == Answer::No)
