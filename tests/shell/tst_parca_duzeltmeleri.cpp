@@ -29,6 +29,8 @@ const ParcaliPencere kPencereler[] = {
      "the form chosen is written to the choice file at once; nothing typed waits for a save"},
     {"messaging/SmsMesajPenceresi.cpp", nullptr, nullptr,
      "a phone number typed into the list is stored as it is typed; the message is one for every student chosen"},
+    {"students/frmOgrenciBilgileri.cpp", nullptr, nullptr,
+     "its branch list is a field of the one student shown, saved with him; choosing a branch loads no other part"},
     {"curriculum/FrmKazanimSec.cpp", nullptr, nullptr,
      "a picker: an outcome ticked stays in its chosen set whichever lists show it"},
 };
