@@ -96,7 +96,7 @@ DersCevaplari DersCevaplariniOku(qint32 ogrenciNo, int dersKodu)
     if (soruSayisi > 0 && dersKodu >= 1 && dersKodu <= 10) {
         // A letter that names no booklet with the course's key is refused by name, not read as
         // another booklet.
-        if (kitapcik == 0 || anahtar.tablo.satirlar[size_t(10 * (kitapcik - 1) + dersKodu)].isEmpty()) {
+        if (!KitapcikAnahtariVar(anahtar.tablo, kitapcik, dersKodu)) {
             d.red = OkunamayanKitapcikMetni({QString::number(ogrenciNo)});
             return d;
         }
@@ -167,7 +167,7 @@ QString DersCevaplariniKaydet(qint32 ogrenciNo, const QMap<int, QString>& dersHa
         if (soruSayisi <= 0)
             continue;
         const int kitapcik = KitapcikNumarasi(KitapcikTuruGetir(QString::number(ogrenciNo), qint16(it.key())));
-        if (kitapcik == 0 || anahtar.tablo.satirlar[size_t(10 * (kitapcik - 1) + it.key())].isEmpty())
+        if (!KitapcikAnahtariVar(anahtar.tablo, kitapcik, it.key()))
             return OkunamayanKitapcikMetni({QString::number(ogrenciNo)});
         sayilar.insert(it.key(), DersIsaretle(anahtar.tablo, kitapcik, it.key(), it.value(), soruSayisi));
     }
