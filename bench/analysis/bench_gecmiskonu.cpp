@@ -10,7 +10,7 @@
 
 #include "analysis/GecmisKonuListesi.h"
 #include "core/WorkingContext.h"
-#include "lists/SaltOkunurSinav.h"
+#include "core/DigerSinavDb.h"
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 #include "platform/grid/GridTable.h"
@@ -79,7 +79,7 @@ struct Veri {
         GridTable sinavlar, ogrenciler;
         GecmisKonuGridleriHazirla(sinavlar, konular, ogrenciler, yazdir);
         for (int s = 1; s <= Sinav; ++s)
-            KonulariEkle(*SaltOkunurAc(yollar.at(s - 1)), konular, QString::number(s));
+            KonulariEkle(*DigerSinavDbAc(yollar.at(s - 1)), konular, QString::number(s));
         TumunuIsaretle(konular, gk::KonuSec, true);
     }
 
@@ -100,7 +100,7 @@ struct Veri {
         for (int s = 1; s <= Sinav; ++s) {
             const QString sinav = QString::number(s);
             const GecmisSinavVerisi veri =
-                GecmisSinavVerisi::oku(*SaltOkunurAc(yollar.at(s - 1)), ListedekiAdlar(yazdir, sinav));
+                GecmisSinavVerisi::oku(*DigerSinavDbAc(yollar.at(s - 1)), ListedekiAdlar(yazdir, sinav));
             for (int r = 1; r <= yazdir.maxRows(); ++r)
                 if (SinavListesindeMi(yazdir.cellText(r, gk::LSinavlar), sinav))
                     SatiraSinavEkle(yazdir, r, veri);

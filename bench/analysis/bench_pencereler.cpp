@@ -22,7 +22,7 @@
 #include "analysis/MaddeSonucTablosu.h"
 #include "analysis/SinifPaneli.h"
 #include "core/Databases.h"
-#include "lists/SaltOkunurSinav.h"
+#include "core/DigerSinavDb.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 #include "support/IzgaraFaresi.h"
@@ -63,7 +63,7 @@ void BM_GecmisKonuPenceresi(benchmark::State& state)
         GecmisKonuGridleriHazirla(sinavTablosu, konular, ogrenciler, yazdir);
         const QStringList nolar{QStringLiteral("1"), QStringLiteral("2")};
         for (const QString& no : nolar) {
-            auto vt = SaltOkunurAc(SinavDbYolu(ctx().AktifYil, no));
+            auto vt = DigerSinavDbAc(SinavDbYolu(ctx().AktifYil, no));
             KonulariEkle(*vt, konular, no);
             OgrencileriEkle(*vt, ogrenciler, no);
         }
@@ -75,7 +75,7 @@ void BM_GecmisKonuPenceresi(benchmark::State& state)
                                      ogrenciler.cellText(r, gk::OgrenciSinif));
             for (const QString& no : nolar) {
                 const GecmisSinavVerisi veri =
-                    GecmisSinavVerisi::oku(*SaltOkunurAc(SinavDbYolu(ctx().AktifYil, no)), ListedekiAdlar(yazdir, no));
+                    GecmisSinavVerisi::oku(*DigerSinavDbAc(SinavDbYolu(ctx().AktifYil, no)), ListedekiAdlar(yazdir, no));
                 for (int r = 1; r <= yazdir.maxRows(); ++r)
                     if (SinavListesindeMi(yazdir.cellText(r, gk::LSinavlar), no))
                         (void)SatiraSinavEkle(yazdir, r, veri);

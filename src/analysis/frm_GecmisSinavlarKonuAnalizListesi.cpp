@@ -11,7 +11,7 @@
 #include "core/window/SayiKutusu.h"
 #include "core/window/WindowPlacement.h"
 #include "exam/Kutular.h"
-#include "lists/SaltOkunurSinav.h"
+#include "core/DigerSinavDb.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/grid/GridTable.h"
@@ -204,7 +204,7 @@ void frm_GecmisSinavlarKonuAnalizListesi::sinavIsaretiDegisti(int satir)
     const QString sinav = QString::number(qint64(N_TVALSayi(m_spSinavlar->cellText(satir, gk::SinavKodu))));
     if (m_spSinavlar->cellText(satir, gk::SinavSec) == QLatin1String("1")) {
         HataYakala(QStringLiteral("SinavKonulariniGuncelle"), [&] {
-            auto vt = SaltOkunurAc(SinavDbYolu(ctx().AktifYil, sinav));
+            auto vt = DigerSinavDbAc(SinavDbYolu(ctx().AktifYil, sinav));
             KonulariEkle(*vt, *m_spDerslerKonular, sinav);
             OgrencileriEkle(*vt, *m_spOgrenciler, sinav);
         });
@@ -292,7 +292,7 @@ void frm_GecmisSinavlarKonuAnalizListesi::SinavlariIsle()
         GecmisSinavVerisi veri;
         QString red;
         const bool okundu = HataYakala(QStringLiteral("SinavlariIsle"), [&] {
-            auto vt = SaltOkunurAc(SinavDbYolu(ctx().AktifYil, sinav));
+            auto vt = DigerSinavDbAc(SinavDbYolu(ctx().AktifYil, sinav));
             if (const IsaretlemeAnahtari anahtar = DigerSinavAnahtariniOku(*vt); !anahtar.uygun())
                 red = sinav + QStringLiteral(". sınav listeye katılmadı.\r\n") + anahtar.redMetni();
             else

@@ -14,7 +14,11 @@ using Ciftler = QList<std::pair<QString, QString>>;
 Ciftler ciftleriOku(db::Database& vt, const QString& kaynak, const QVariantList& degerler, const QString& subeSutunu,
                     const QString& sinifSutunu)
 {
-    auto rs = vt.openRecordset(QStringLiteral("select %1, %2 from %3 group by %1 collate binary, %2 collate binary")
+    // The few distinct pairs are kept apart as the rows pass (a grouping would sort every row of
+    // the exam first), then given in the order a grouping gives them.
+    auto rs = vt.openRecordset(QStringLiteral("select sube, sinif from (select distinct %1 collate binary as sube, "
+                                              "%2 collate binary as sinif from %3) "
+                                              "order by sube collate binary, sinif collate binary")
                                    .arg(subeSutunu, sinifSutunu, kaynak),
                                degerler, db::RsType::Snapshot);
     Ciftler ciftler;

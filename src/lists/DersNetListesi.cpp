@@ -7,7 +7,6 @@
 #include "core/ValueHelpers.h"
 #include "lists/SatirSiralama.h"
 #include "platform/db/Database.h"
-#include "platform/db/Recordset.h"
 #include "platform/db/Statement.h"
 #include "platform/grid/GridRedrawPause.h"
 #include "platform/grid/GridTable.h"
@@ -20,10 +19,14 @@
 
 #include <QHash>
 
+#include <sqlite3.h>
+
 #include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 using namespace dersnet;
@@ -153,6 +156,36 @@ private:
     QHash<quint64, QString> m_metinler;
 };
 
+// A student's class as the list names it and groups it.
+struct SinifBilgisi {
+    QString anahtar;
+    QString ad;
+};
+
+// A row of a course as read, before it is written into the table.
+struct Okunan {
+    QString no;
+    QString ad;
+    const SinifBilgisi* sinif;
+    double dogru;
+    double yanlis;
+};
+
+// Appends what a stored value is, its kind and its bytes, so that two values give the same bytes
+// only when they are the same value.
+void SutunBaytlari(sqlite3_stmt* st, int sutun, std::string& bayt)
+{
+    const int tur = sqlite3_column_type(st, sutun);
+    bayt.push_back(char('0' + tur));
+    if (tur == SQLITE_FLOAT) {
+        const double d = sqlite3_column_double(st, sutun);
+        bayt.append(reinterpret_cast<const char*>(&d), sizeof d);
+    } else if (const auto* metin = reinterpret_cast<const char*>(sqlite3_column_text(st, sutun))) {
+        bayt.append(metin, size_t(sqlite3_column_bytes(st, sutun)));
+    }
+    bayt.push_back('\x1F');
+}
+
 } // namespace
 
 double DersNeti(double dogru, double yanlis, int netDegeri)
@@ -175,7 +208,24 @@ void DersNetleriniGetir(GridTable& sprOgrenci, GridTable& vaSpread1, db::Databas
     // list and its class lines are the classes; a class is one within its branch, named after its
     // branch where the students have several.
     const SinifSecenekleri siniflar(vt, SinavaGirenler(), {}, QStringLiteral("cev_Sube"));
-    const auto sinifAdi = [&](const QString& sube, const QString& sinif) { return siniflar.ad(sube, sinif); };
+    // A row's class, worked out once for each stored class and branch: an exam's thousands of
+    // students share a few.
+    std::unordered_map<std::string, SinifBilgisi> sinifBilgileri;
+    std::string bayt;
+    const auto sinifOku = [&](const db::Statement& rs) -> const SinifBilgisi& {
+        bayt.clear();
+        SutunBaytlari(rs.handle(), 2, bayt);
+        SutunBaytlari(rs.handle(), 5, bayt);
+        auto bilinen = sinifBilgileri.find(bayt);
+        if (bilinen == sinifBilgileri.end()) {
+            const QString kayitliSinif = N_TVAR(rs.value(2)), kayitliSube = N_TVAR(rs.value(5));
+            bilinen = sinifBilgileri
+                          .emplace(bayt, SinifBilgisi{SinifAnahtari(kayitliSube, kayitliSinif),
+                                                      siniflar.ad(kayitliSube, kayitliSinif)})
+                          .first;
+        }
+        return bilinen->second;
+    };
     QString onceki, oncekiAnahtar;
     for (const NetDersi& ders : dersler) {
         if (!ders.secili)
@@ -211,10 +261,17 @@ void DersNetleriniGetir(GridTable& sprOgrenci, GridTable& vaSpread1, db::Databas
         sorgu += QStringLiteral(" order by %1, %2 desc, %3")
                      .arg(SinifSutunlari(QStringLiteral("cev_Sube"), QStringLiteral("cev_ogrsnf")), s.dogru, s.yanlis);
 
-        auto rs = vt.openRecordset(sorgu, degerler, db::RsType::Snapshot);
-        // The course's lines in one growth of the table.
+        // The rows read as they come, the table grown once for the course's lines.
+        std::vector<Okunan> okunanlar;
+        {
+            db::Statement rs(vt, sorgu);
+            rs.query(degerler);
+            while (rs.next())
+                okunanlar.push_back({N_TVAR(rs.value(0)), N_TVAR(rs.value(1)), &sinifOku(rs),
+                                     sayiDegeri(rs.value(3)), sayiDegeri(rs.value(4))});
+        }
         int satir = sprOgrenci.maxRows();
-        sprOgrenci.setMaxRows(satir + (rs->eof() ? 0 : rs->recordCount()));
+        sprOgrenci.setMaxRows(satir + int(okunanlar.size()));
         int k = 0;
         double toplam = 0;
         const auto kapat = [&] {
@@ -224,20 +281,19 @@ void DersNetleriniGetir(GridTable& sprOgrenci, GridTable& vaSpread1, db::Databas
             k = 0;
             toplam = 0;
         };
-        for (; !rs->eof(); rs->moveNext()) {
-            const QString kayitliSinif = N_TVAR(rs->value(2)), kayitliSube = N_TVAR(rs->value(5));
-            const QString anahtar = SinifAnahtari(kayitliSube, kayitliSinif);
+        for (const Okunan& o : okunanlar) {
+            const QString& anahtar = o.sinif->anahtar;
             if (k > 0 && anahtar != oncekiAnahtar)
                 kapat();
-            const QString sinif = sinifAdi(kayitliSube, kayitliSinif);
+            const QString& sinif = o.sinif->ad;
             onceki = sinif;
             oncekiAnahtar = anahtar;
-            const double d = sayiDegeri(rs->value(3));
-            const double y = sayiDegeri(rs->value(4));
+            const double d = o.dogru;
+            const double y = o.yanlis;
             const NetTablosu::Net& net = netler.net(d, y);
             ++satir;
-            sprOgrenci.setCellText(satir, No, N_TVAR(rs->value(0)));
-            sprOgrenci.setCellText(satir, AdSoyad, N_TVAR(rs->value(1)));
+            sprOgrenci.setCellText(satir, No, o.no);
+            sprOgrenci.setCellText(satir, AdSoyad, o.ad);
             sprOgrenci.setCellText(satir, Sinif, sinif);
             sprOgrenci.setCellText(satir, Soru, soruMetni);
             sprOgrenci.setCellText(satir, Dogru, netler.metin(d));

@@ -14,8 +14,9 @@
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/Pointer.h"
-#include "lists/SaltOkunurSinav.h"
+#include "core/DigerSinavDb.h"
 #include "platform/db/Database.h"
+#include "platform/db/Statement.h"
 #include "platform/error/PlatformError.h"
 #include "platform/grid/GridTable.h"
 #include "platform/regional/Regional.h"
@@ -174,7 +175,7 @@ bool OncekiSinavlariGetir(GridTable& VPuan, QList<GecmisSinavKaydi>& liste, qint
             const QString dosya = yol(yil, sinavNo);
             if (!DosyaVarMi(dosya))
                 continue;
-            auto vt = SaltOkunurAc(dosya);
+            auto vt = DigerSinavDbAc(dosya);
             const SinavAyari ayar = ayarOku(*vt, yil);
             // Names compare trimmed of the same white space on both sides, as the student list shows
             // them: a blank, a tab or a no-break space after the name in one exam's sheet is the
@@ -222,7 +223,7 @@ void SeciliSinavBilgileriniGetir(GridTable& VPuan, GridTable& spr2, const QStrin
             const QString dosya = yol(yil, sinavNo);
             if (!DosyaVarMi(dosya))
                 continue;
-            auto vt = SaltOkunurAc(dosya);
+            auto vt = DigerSinavDbAc(dosya);
             auto rs = vt->openRecordset(QStringLiteral("Select * from %1 where cev_ogrno = ?").arg(SinavaGirenler()), {N_TVALSayi(numara)});
             if (rs->eof() || N_TVALSayi(rs->value(QStringLiteral("KttPuan"))) != 0)
                 continue;
@@ -279,8 +280,11 @@ void GecmisOgrenciGetir(GridTable& spr1, GridTable& sprS, const std::function<vo
         spr1.setMaxRows(0);
         QSet<QString> listede;
         QStringList numaralar, adlar;
-        const auto ekle = [&](db::Recordset& rs, bool kttSuz) {
-            for (; !rs.eof(); rs.moveNext()) {
+        // The rows read as they come.
+        const auto ekle = [&](db::Database& vt, const QString& metin, const QVariantList& degerler, bool kttSuz) {
+            db::Statement rs(vt, metin);
+            rs.query(degerler);
+            while (rs.next()) {
                 const QString no = N_TVAR(rs.value(0));
                 if (kttSuz && (listede.contains(no) || N_TVALSayi(rs.value(2)) != 0))
                     continue;
@@ -294,7 +298,7 @@ void GecmisOgrenciGetir(GridTable& spr1, GridTable& sprS, const std::function<vo
         liste.emplace(SinavSiniflari(sinavDb()));
         {
             const auto [metin, degerler] = sorgu(sinavDb());
-            ekle(*sinavDb().openRecordset(metin, degerler), false);
+            ekle(sinavDb(), metin, degerler, false);
         }
         if (ctx().SinavDbAcik)
             VeriDosyalariniKapat(SINAV_DB);
@@ -308,9 +312,9 @@ void GecmisOgrenciGetir(GridTable& spr1, GridTable& sprS, const std::function<vo
         for (; !sinavlar->eof(); sinavlar->moveNext()) {
             const QString dosya = yol(yil, N_TVAR(sinavlar->value(QStringLiteral("sinavno"))));
             if (DosyaVarMi(dosya)) {
-                const auto vt = SaltOkunurAc(dosya);
+                const auto vt = DigerSinavDbAc(dosya);
                 const auto [metin, degerler] = sorgu(*vt);
-                ekle(*vt->openRecordset(metin, degerler), true);
+                ekle(*vt, metin, degerler, true);
             }
             if (ilerle)
                 ilerle(++sayac, toplam);

@@ -14,9 +14,11 @@
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "core/window/Pointer.h"
-#include "lists/SaltOkunurSinav.h"
+#include "core/DigerSinavDb.h"
 #include "lists/SatirSiralama.h"
 #include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Statement.h"
 #include "platform/error/PlatformError.h"
 #include "platform/grid/GridTable.h"
 #include "platform/regional/Regional.h"
@@ -47,7 +49,7 @@ QString alanListesi()
 
 // A stored number as it is; anything else read as the program reads a field (0 when Null or
 // not a number).
-double deger(const db::Recordset& rs, int alan)
+double deger(const db::Statement& rs, int alan)
 {
     const QVariant v = rs.value(alan);
     switch (v.typeId()) {
@@ -79,7 +81,7 @@ class Ogrenciler {
 public:
     explicit Ogrenciler(bool adIle) : m_adIle(adIle) {}
 
-    Birikim& bul(const db::Recordset& rs)
+    Birikim& bul(const db::Statement& rs)
     {
         const QVariant noDegeri = rs.value(NoAlani);
         if (!noDegeri.isValid())
@@ -155,7 +157,7 @@ struct OgrenciSorgusu {
         const QString dosya = dosyaYolu(sinavNo);
         if (!DosyaVarMi(dosya))
             return;
-        auto vt = SaltOkunurAc(dosya);
+        auto vt = DigerSinavDbAc(dosya);
         qint16 netDegeri = 3;
         {
             auto ayar = vt->openRecordset(QStringLiteral("SELECT Sb_SinavNetDegeri FROM SabitBilgiler"), db::RsType::Snapshot);
@@ -169,9 +171,11 @@ struct OgrenciSorgusu {
             metin += QStringLiteral(" and ") + aralik.metin;
             baglar << aralik.degerler;
         }
-        auto rs = vt->openRecordset(metin + QStringLiteral(" order by cev_ogrno"), baglar);
-        for (; !rs->eof(); rs->moveNext())
-            satir(*rs, netDegeri);
+        // Row by row as they come: each is added into its student's sums and left.
+        db::Statement rs(*vt, metin + QStringLiteral(" order by cev_ogrno"));
+        rs.query(baglar);
+        while (rs.next())
+            satir(rs, netDegeri);
     }
 };
 
@@ -181,7 +185,7 @@ qint64 netYuzde(double d, double y, qint16 k)
     return qRound64(Regional::parseNumber(Regional::format(net, QStringLiteral("0.00"))).value_or(0) * 100);
 }
 
-void sayilariEkle(Birikim& b, const db::Recordset& rs, qint16 netDegeri, bool netli)
+void sayilariEkle(Birikim& b, const db::Statement& rs, qint16 netDegeri, bool netli)
 {
     for (int i = 0; i < DersSayisi; ++i) {
         const double d = deger(rs, DersAlanlari + 2 * i);
@@ -302,7 +306,7 @@ bool OgrenciSinavlariOku(GridTable& spogr, GridTable& sprsinavno, const Ortalama
                 ilerle(j, n);
             if (sinavlar.at(j - 1).isEmpty())
                 continue;
-            sorgu.oku(sinavlar.at(j - 1), [&](const db::Recordset& rs, qint16 netDegeri) {
+            sorgu.oku(sinavlar.at(j - 1), [&](const db::Statement& rs, qint16 netDegeri) {
                 Birikim& b = ogrenciler.bul(rs);
                 ++b.sayi;
                 b.puan += deger(rs, PuanAlani);
@@ -336,7 +340,7 @@ bool OgrenciGelisimi(GridTable& spogr1, GridTable& spogr, GridTable& sprsinavno,
         while (ilk <= sprsinavno.maxRows() && !isaretli(ilk))
             ++ilk;
         if (ilk <= sprsinavno.maxRows())
-            sorgu.oku(numara(ilk), [&](const db::Recordset& rs, qint16) {
+            sorgu.oku(numara(ilk), [&](const db::Statement& rs, qint16) {
                 Birikim b;
                 b.no = QString::number(sayi::int32(N_TVAL(rs.value(NoAlani))));
                 sayilariEkle(b, rs, 0, false);
@@ -358,7 +362,7 @@ bool OgrenciGelisimi(GridTable& spogr1, GridTable& spogr, GridTable& sprsinavno,
             if (!isaretli(r))
                 continue;
             ++bulunan;
-            sorgu.oku(numara(r), [&](const db::Recordset& rs, qint16) {
+            sorgu.oku(numara(r), [&](const db::Statement& rs, qint16) {
                 Birikim& b = sonrakiler.bul(rs);
                 ++b.sayi;
                 b.puan += deger(rs, PuanAlani);

@@ -5,7 +5,7 @@
 #include "analysis/GecmisKonuSayimi.h"
 #include "analysis/frm_GecmisSinavlarKonuAnalizListesi.h"
 #include "core/Databases.h"
-#include "lists/SaltOkunurSinav.h"
+#include "core/DigerSinavDb.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 #include "support/IzgaraFaresi.h"
@@ -255,7 +255,7 @@ void TstFrmGecmisKonuAnalizListesi::listedStudentsCourseBookletsAndNameCase()
     // Stored in another letter case, with booklet A for Türkçe of its own beside booklet B.
     CoreTestRoot::sql(yol, QStringLiteral("update cevrim set cev_ogradsoyad = 'Ali Ak' where cev_ogrno = 9"));
     CoreTestRoot::sql(yol, QStringLiteral("update OgrenciCevaplari set KitapcikTuruTurkce = 'A' where ogr_numara = 9"));
-    const GecmisSinavVerisi v = GecmisSinavVerisi::oku(*SaltOkunurAc(yol), {QStringLiteral("ali ak")});
+    const GecmisSinavVerisi v = GecmisSinavVerisi::oku(*DigerSinavDbAc(yol), {QStringLiteral("ali ak")});
     const auto sayim = [&](const QString& ders, const QString& konu) {
         const GecmisKonuSayimi k = v.say(QStringLiteral("ALİ AK"), ders, konu);
         return QList<int>{int(k.durum), k.soruSayisi, k.dogru, k.yanlis, k.bos, k.iptal};

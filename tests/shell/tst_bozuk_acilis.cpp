@@ -36,7 +36,6 @@ const QList<Acan>& acanlar()
         {"exam/frk_sinavKodu.cpp", 1, {"sınav"}},
         {"exam/frmYeniSinav.cpp", 1, {"sınav"}},
         {"linked/BagliVeritabani.cpp", 1, {"bağlı program", "kurs programı"}},
-        {"lists/SaltOkunurSinav.cpp", 1, {"sınav"}},
         {"maintenance/GeriYuklemeKatalogu.cpp", 11, {"program", "sınav"}},
         {"optical/OkuyucuFormu.cpp", 1, {"optik formlar"}},
         {"platform/reader/TekrarDorvakOkuyucu.cpp", 1, {"optik formlar"}},

@@ -11,13 +11,11 @@
 #include "core/ContextLoading.h"
 #include "core/ErrorReport.h"
 #include "core/Databases.h"
-#include "core/DigerSinavDb.h"
 #include "core/ExamCatalogue.h"
 #include "core/StandardOpticalForms.h"
 #include "core/WorkingContext.h"
 #include "curriculum/KazanimVeritabani.h"
 #include "linked/BagliVeritabani.h"
-#include "lists/SaltOkunurSinav.h"
 #include "optical/OkuyucuFormu.h"
 #include "platform/db/DamageCheck.h"
 #include "platform/db/Extensions.h"
@@ -130,12 +128,8 @@ const QList<Acan>& acanlar()
          [](Kok& k) { GetSinavKodu(k.sinav(2)); return true; }},
         {QStringLiteral("core/ExamCatalogue.cpp"), [](const Kok& k) { return k.sinav(2); },
          [](Kok&) { (void)SinavTarihiGetir(2, false, QStringLiteral("2026")); return true; }},
-        {QStringLiteral("core/DigerSinavDb.cpp"), [](const Kok& k) { return k.sinav(2); },
-         [](Kok& k) { DigerSinavDbAc(k.sinav(2))->close(); return true; }},
         {QStringLiteral("core/StandardOpticalForms.cpp"), [](const Kok& k) { return k.startup(); },
          [](Kok&) { SetOptikFormAlanlarForStartupDb(); return true; }, true},
-        {QStringLiteral("lists/SaltOkunurSinav.cpp"), [](const Kok& k) { return k.sinav(2); },
-         [](Kok& k) { SaltOkunurAc(k.sinav(2))->close(); return true; }},
         {QStringLiteral("optical/OkuyucuFormu.cpp"), [](const Kok&) { return Fs::resolve(OpFormDosyasi()); },
          [](Kok&) {
              // Its text is shown as the reader window shows it.

@@ -129,27 +129,39 @@ bool run(sqlite3* conn, const char* sql, const QString& path, const std::functio
 // The file looked at read-only: its tables and columns and, to the depth asked, every page of it
 // or the first page of every table's rows. Nothing when it could not be looked at for a cause
 // other than damage.
-std::optional<ExpectedSchema> look(const QString& path, Depth depth, CopyCheck check = CopyCheck::Pages)
+std::optional<ExpectedSchema> look(const QString& path, Depth depth, CopyCheck check = CopyCheck::Pages,
+                                   sqlite3* through = nullptr)
 {
     // A file that connections hold with a -wal beside it is read through it, sharing their -shm,
     // as it holds its last committed state. Any other is read as it stands, which takes no lock
     // and makes no -wal or -shm: a journal or a -wal left beside it by a write cut short is not
     // read, the verdict is on the file itself, which the open then settles them into.
-    const bool wal = QFileInfo::exists(path + QStringLiteral("-wal")) && QFileInfo::exists(path + QStringLiteral("-shm"));
-    const QByteArray name = wal ? path.toUtf8() : QUrl::fromLocalFile(path).toEncoded() + "?immutable=1";
-    sqlite3* conn = nullptr;
-    const int rc = sqlite3_open_v2(name.constData(), &conn, SQLITE_OPEN_READONLY | (wal ? 0 : SQLITE_OPEN_URI), nullptr);
+    sqlite3* conn = through;
     struct Closer {
         sqlite3* c;
         ~Closer() { sqlite3_close_v2(c); }
-    } closer{conn};
-    if (rc != SQLITE_OK) {
-        if (isDamage(rc)) damaged(path);
-        return std::nullopt;
+    } closer{nullptr};
+    if (!conn) {
+        const bool wal = QFileInfo::exists(path + QStringLiteral("-wal")) && QFileInfo::exists(path + QStringLiteral("-shm"));
+        const QByteArray name = wal ? path.toUtf8() : QUrl::fromLocalFile(path).toEncoded() + "?immutable=1";
+        const int rc = sqlite3_open_v2(name.constData(), &conn, SQLITE_OPEN_READONLY | (wal ? 0 : SQLITE_OPEN_URI), nullptr);
+        closer.c = conn;
+        if (rc != SQLITE_OK) {
+            if (isDamage(rc)) damaged(path);
+            return std::nullopt;
+        }
+        sqlite3_extended_result_codes(conn, 1);
+        sqlite3_busy_timeout(conn, 3000);
+        registerExtensions(conn);
     }
-    sqlite3_extended_result_codes(conn, 1);
-    sqlite3_busy_timeout(conn, 3000);
-    registerExtensions(conn);
+    // A connection lent by the open reads on after the look as any other does.
+    struct CellCheckOff {
+        sqlite3* c;
+        ~CellCheckOff()
+        {
+            if (c) sqlite3_exec(c, "PRAGMA cell_size_check=OFF", nullptr, nullptr, nullptr);
+        }
+    } cellCheckOff{through};
     if (depth == Depth::Pages) {
         bool whole = true;
         const char* sql = check == CopyCheck::PagesAndIndexes ? "PRAGMA integrity_check" : "PRAGMA quick_check";
@@ -235,7 +247,7 @@ void addExpectedSchema(std::function<ExpectedSchema(const QString& absolutePath)
 
 namespace {
 
-void judge(const QString& abs, const ExpectedSchema& expected, Depth depth)
+void judge(const QString& abs, const ExpectedSchema& expected, Depth depth, sqlite3* through)
 {
     const Stamp now = stampNow(abs);
     if (now.file.size < 0) return;   // missing or not readable: the open tells why
@@ -261,7 +273,7 @@ void judge(const QString& abs, const ExpectedSchema& expected, Depth depth)
     for (auto e = expected.cbegin(); e != expected.cend(); ++e) kept[e.key()].unite(e.value());
     if (!schema) {
         const qint64 lookedAt = QDateTime::currentMSecsSinceEpoch();
-        schema = look(abs, depth);
+        schema = look(abs, depth, CopyCheck::Pages, through);
         if (!schema) return;   // not to be read in place: the open tells why
         QMutexLocker lock(&mutex());
         passed().insert(abs, {now, lookedAt, *schema, depth == Depth::Pages || ownWrite, ownWrite});
@@ -279,6 +291,11 @@ void judge(const QString& abs, const ExpectedSchema& expected, Depth depth)
 
 void checkDamage(const QString& path, const ExpectedSchema& expected, Depth depth)
 {
+    checkDamageThrough(path, nullptr, expected, depth);
+}
+
+void checkDamageThrough(const QString& path, sqlite3* through, const ExpectedSchema& expected, Depth depth)
+{
     const QString abs = QFileInfo(path).absoluteFilePath();
     // A file this process holds alone was checked at its open, and nobody else writes it.
     if (Workspace::isOpenExclusively(abs)) return;
@@ -291,7 +308,7 @@ void checkDamage(const QString& path, const ExpectedSchema& expected, Depth dept
     const bool journalBeside = QFileInfo::exists(abs + QStringLiteral("-journal"));
     if (!playBackHotJournal(abs) && journalBeside && !QFileInfo::exists(abs + QStringLiteral("-journal")))
         depth = Depth::Pages;
-    judge(abs, expected, depth);
+    judge(abs, expected, depth, through);
 }
 
 void checkCopyOf(const QString& copy, const QString& original, CopyCheck check)

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+struct sqlite3;
+
 namespace db {
 
 // The tables a database must hold and the columns each must have, by their names in lower case.
@@ -36,6 +38,13 @@ enum class Depth { Structure, Pages };
 // open, which tells why. A file that passed is not looked at again while its bytes, and those of
 // its -wal, stay as they were or were changed by this process's own writes (keepVerdict).
 void checkDamage(const QString& path, const ExpectedSchema& expected = {}, Depth depth = Depth::Structure);
+
+// The same check, its look (when one is needed) taken through `through`: a connection that reads
+// the file as it stands (immutable, read-only), opened but not yet used, which the open then
+// reads with, so that the file's schema is read once. The connection is left as it was, but for
+// what it has read.
+void checkDamageThrough(const QString& path, sqlite3* through, const ExpectedSchema& expected = {},
+                        Depth depth = Depth::Structure);
 
 // How a copy is read: every page (quick_check), or every page and every index against its table
 // (integrity_check), which a copy with a journal played into it needs: pages of two states of a

@@ -28,8 +28,16 @@ void pragma(sqlite3* conn, const char* sql, const QString& path, bool mustSuccee
     if (mustSucceed || primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) throwSqlite(conn, rc, path);
 }
 
-// Opens and sets up one connection; closes it again when the set-up fails.
-sqlite3* connect(const QString& path, int flags, const OpenOptions& o)
+// Called while a failed open's error is handled: a connection that failed to open knows no file
+// of its own, so its error is given the path.
+[[noreturn]] void throwForFile(const PlatformError& e, const QString& path)
+{
+    if (!e.file().isEmpty()) throw;
+    throw PlatformError(e.number(), e.description(), path);
+}
+
+// Opens one connection, which has read nothing of the file yet; closes it again when that fails.
+sqlite3* openConnection(const QString& path, int flags, const OpenOptions& o)
 {
     sqlite3* conn = nullptr;
     const QByteArray name = o.immutable ? QUrl::fromLocalFile(path).toEncoded() + "?immutable=1" : path.toUtf8();
@@ -40,6 +48,17 @@ sqlite3* connect(const QString& path, int flags, const OpenOptions& o)
         sqlite3_extended_result_codes(conn, 1);
         sqlite3_busy_timeout(conn, o.busyTimeoutMs);
         registerExtensions(conn);
+    } catch (const PlatformError& e) {
+        sqlite3_close_v2(conn);
+        throwForFile(e, path);
+    }
+    return conn;
+}
+
+// Sets up a connection openConnection gave; closes it when the set-up fails.
+sqlite3* setUp(sqlite3* conn, const QString& path, int flags, const OpenOptions& o)
+{
+    try {
         if (o.exclusive) pragma(conn, "PRAGMA locking_mode=EXCLUSIVE", path, true);
         pragma(conn, "PRAGMA foreign_keys=ON", path, true);
         if (o.readOnly || o.foreign || o.immutable) {
@@ -61,14 +80,18 @@ sqlite3* connect(const QString& path, int flags, const OpenOptions& o)
         }
     } catch (const PlatformError& e) {
         sqlite3_close_v2(conn);
-        // A connection that failed to open knows no file of its own.
-        if (!e.file().isEmpty()) throw;
-        throw PlatformError(e.number(), e.description(), path);
+        throwForFile(e, path);
     } catch (...) {
         sqlite3_close_v2(conn);
         throw;
     }
     return conn;
+}
+
+// Opens and sets up one connection; closes it again when the set-up fails.
+sqlite3* connect(const QString& path, int flags, const OpenOptions& o)
+{
+    return setUp(openConnection(path, flags, o), path, flags, o);
 }
 
 } // namespace
@@ -104,7 +127,15 @@ std::unique_ptr<Database> Database::open(const QString& path, const OpenOptions&
     // Whatever the open is for, the file is looked at first, the journal of a write cut short played
     // back before (DamageCheck.h): a damaged file is told as such and never opened for writing,
     // which would turn it to WAL or make a database of it.
-    checkDamage(abs);
+    // A file read as it stands is looked at through the connection that then reads it: the look
+    // and the reads share one reading of the file's schema.
+    sqlite3* lent = options.immutable ? openConnection(abs, SQLITE_OPEN_READONLY, options) : nullptr;
+    try {
+        checkDamageThrough(abs, lent);
+    } catch (...) {
+        sqlite3_close_v2(lent);
+        throw;
+    }
     // A journal the engine passes by, or a -wal no connection holds, of a write cut short, is
     // settled into the sound file before it is used, and the result looked at again; a file that
     // cannot be written keeps it, and a connection that cannot play it back tells so.
@@ -115,6 +146,9 @@ std::unique_ptr<Database> Database::open(const QString& path, const OpenOptions&
         if (sqlite3_open_v2(abs.toUtf8().constData(), &conn, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
             sqlite3_exec(conn, "PRAGMA schema_version", nullptr, nullptr, nullptr);
         sqlite3_close_v2(conn);
+        // What the lent connection read is no longer the file.
+        sqlite3_close_v2(lent);
+        lent = nullptr;
         checkDamage(abs);
     }
     std::unique_ptr<Database> db(new Database());
@@ -123,7 +157,8 @@ std::unique_ptr<Database> Database::open(const QString& path, const OpenOptions&
     const bool mayPutAway = options.readOnly && !options.immutable && fi.isWritable() && QFileInfo(fi.absolutePath()).isWritable();
     OpenOptions how = options;
     how.foreign = options.foreign || mayPutAway;
-    db->d->conn = connect(abs, readOnly && !mayPutAway ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, how);
+    const int flags = readOnly && !mayPutAway ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    db->d->conn = lent ? setUp(lent, abs, flags, how) : connect(abs, flags, how);
     if (!readOnly && !options.foreign) watchWrites(db->d->conn, abs, true);
     db->d->path = abs;
     db->d->exclusive = options.exclusive;

@@ -481,22 +481,25 @@ void TestDatabase::fullChecksOfAStore()
 void TestDatabase::journalBeside_data()
 {
     QTest::addColumn<int>("shape");   // -1: sound
-    QTest::addColumn<bool>("readOnly");
+    // Opened for writing, read-only, or read as it stands (immutable: its look taken through the
+    // connection that then reads it).
+    QTest::addColumn<int>("mode");
     QTest::addColumn<int>("beside");
     static const std::array besides{"a hot journal", "a journal left over", "a -wal left over", "a write cut short",
                                     "its journal written over"};
+    static const std::array modes{"for writing", "read-only", "immutable"};
     for (int b = -1; b < bozukluklar().size(); ++b)
-        for (const bool ro : {false, true})
+        for (int m = 0; m < int(modes.size()); ++m)
             for (int y = 0; y < int(besides.size()); ++y)
-                QTest::addRow("%s, %s, %s", b < 0 ? "sound" : bozukluklar().at(b).ad, ro ? "read-only" : "for writing", besides[y])
-                    << b << ro << y;
+                QTest::addRow("%s, %s, %s", b < 0 ? "sound" : bozukluklar().at(b).ad, modes[m], besides[y]) << b << m << y;
 }
 
 void TestDatabase::journalBeside()
 {
     QFETCH(int, shape);
-    QFETCH(bool, readOnly);
+    QFETCH(int, mode);
     QFETCH(int, beside);
+    const bool readOnly = mode > 0;
     const QString path = makeChecked();
     // A -wal of a connection gone without putting it away, holding one row more: made on a copy
     // and laid beside the file, with no -shm.
@@ -539,6 +542,7 @@ void TestDatabase::journalBeside()
     }
     OpenOptions o;
     o.readOnly = readOnly;
+    o.immutable = mode == 2;
     if (shape < 0 && beside != 4) {
         {
             auto db = Database::open(path, o);
