@@ -24,34 +24,49 @@ struct HamKagit {
     std::array<int, DersSayisi> dogru{}, yanlis{};
 };
 
+// The key letter of every place of booklets A and B: booklet B holds question q of a course at
+// place soru + 1 - q, and question q's letter is A + q % 4.
+inline const std::array<std::vector<QChar>, DersSayisi>* hamAnahtar()
+{
+    static const auto anahtar = [] {
+        std::array<std::array<std::vector<QChar>, DersSayisi>, 2> a;
+        for (int d = 0; d < DersSayisi; ++d) {
+            const int soru = BenchSinavi::dersler[d].soru;
+            for (int yer = 1; yer <= soru; ++yer) {
+                a[0][size_t(d)].push_back(QChar(u'A' + yer % 4));
+                a[1][size_t(d)].push_back(QChar(u'A' + (soru + 1 - yer) % 4));
+            }
+        }
+        return a;
+    }();
+    return anahtar.data();
+}
+
+// The answers of the first `okunan` courses, one after the other from the start of `cevaplar`,
+// compared with the key of booklet `kitapcik` into the sheet's counts.
+inline void hamCevaplariIsaretle(QStringView cevaplar, int okunan, HamKagit& k)
+{
+    const auto& harfler = hamAnahtar()[k.kitapcik == u'B' ? 1 : 0];
+    qsizetype yer = 0;
+    for (int d = 0; d < okunan; ++d)
+        for (const QChar a : harfler[size_t(d)]) {
+            const QChar c = cevaplar.at(yer++);
+            if (c == u' ')
+                continue;
+            ++(c == a ? k.dogru : k.yanlis)[size_t(d)];
+        }
+}
+
 // The first `okunan` courses are marked (a reader's form may read fewer than the exam holds); the
 // others count nothing.
 inline std::vector<HamKagit> hamIsaretle(const QStringList& satirlar, int okunan = DersSayisi)
 {
-    // The key letter of every place of booklets A and B: booklet B holds question q of a course at
-    // place soru + 1 - q, and question q's letter is A + q % 4.
-    std::array<std::vector<QChar>, DersSayisi> anahtar[2];
-    for (int d = 0; d < DersSayisi; ++d) {
-        const int soru = BenchSinavi::dersler[d].soru;
-        for (int yer = 1; yer <= soru; ++yer) {
-            anahtar[0][size_t(d)].push_back(QChar(u'A' + yer % 4));
-            anahtar[1][size_t(d)].push_back(QChar(u'A' + (soru + 1 - yer) % 4));
-        }
-    }
     std::vector<HamKagit> kagitlar;
     kagitlar.reserve(size_t(satirlar.size()));
     for (const QString& s : satirlar) {
         const QStringView v(s);
         HamKagit k{v.mid(0, 6), v.mid(6, 20), v.mid(26, 2), v.mid(28, 1), v.at(29), {}, {}};
-        const auto& harfler = anahtar[k.kitapcik == u'B' ? 1 : 0];
-        qsizetype yer = BenchSinavi::cevapBasi - 1;
-        for (int d = 0; d < okunan; ++d)
-            for (const QChar a : harfler[size_t(d)]) {
-                const QChar c = v.at(yer++);
-                if (c == u' ')
-                    continue;
-                ++(c == a ? k.dogru : k.yanlis)[size_t(d)];
-            }
+        hamCevaplariIsaretle(v.mid(BenchSinavi::cevapBasi - 1), okunan, k);
         kagitlar.push_back(k);
     }
     return kagitlar;

@@ -107,6 +107,25 @@ inline std::string yerTutucular(const char* sutunlar)
     return s;
 }
 
+// The scores sorted once and the stored ranks written by row id (`satirNo`, in the rows' order).
+inline void siralariYaz(sqlite3* vt, const HamSatirlar& h, const std::vector<sqlite3_int64>& satirNo)
+{
+    sqlite3_stmt* sira = hazirla(vt, "update cevrim set cev_der_ozel = ?, cev_sube_ozel = ?, cev_sin_ozel = ?, "
+                                     "cev_der_top = ?, cev_sin_top = ?, cev_sube_top = ?, cev_der_fen = ?, "
+                                     "cev_sin_fen = ?, cev_sube_fen = ? where rowid = ?");
+    std::vector<int> sirali(h.puan.size());
+    std::iota(sirali.begin(), sirali.end(), 0);
+    std::stable_sort(sirali.begin(), sirali.end(), [&](int a, int b) { return h.puan[size_t(a)] > h.puan[size_t(b)]; });
+    benchmark::DoNotOptimize(sirali.data());
+    for (size_t r = 0; r < h.siralar.size(); ++r) {
+        for (size_t i = 0; i < h.siralar[r].size(); ++i)
+            bagla(sira, int(i + 1), h.siralar[r][i]);
+        sqlite3_bind_int64(sira, 10, satirNo[r]);
+        calistir(sira);
+    }
+    sqlite3_finalize(sira);
+}
+
 // The raw limit of a store: the stored rows written again into an empty template in one
 // transaction, or with `kagitBasina` each sheet's two rows in a transaction of its own (a reader
 // keeps every sheet as it comes), then the scores sorted once and the ranks written by row id.
@@ -117,9 +136,6 @@ inline void hamKayit(sqlite3* vt, const HamSatirlar& h, bool kagitBasina)
                                            ") values (" + yerTutucular(HamSatirlar::cevrimSutunlari) + ")");
     sqlite3_stmt* cevap = hazirla(vt, std::string("insert into OgrenciCevaplari (") + HamSatirlar::cevapSutunlari +
                                           ") values (" + yerTutucular(HamSatirlar::cevapSutunlari) + ")");
-    sqlite3_stmt* sira = hazirla(vt, "update cevrim set cev_der_ozel = ?, cev_sube_ozel = ?, cev_sin_ozel = ?, "
-                                     "cev_der_top = ?, cev_sin_top = ?, cev_sube_top = ?, cev_der_fen = ?, "
-                                     "cev_sin_fen = ?, cev_sube_fen = ? where rowid = ?");
     std::vector<sqlite3_int64> satirNo(h.cevrim.size());
     for (size_t r = 0; r < h.cevrim.size(); ++r) {
         for (size_t i = 0; i < h.cevrim[r].size(); ++i)
@@ -134,19 +150,38 @@ inline void hamKayit(sqlite3* vt, const HamSatirlar& h, bool kagitBasina)
             sqlite3_exec(vt, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         }
     }
-    std::vector<int> sirali(h.puan.size());
-    std::iota(sirali.begin(), sirali.end(), 0);
-    std::stable_sort(sirali.begin(), sirali.end(), [&](int a, int b) { return h.puan[size_t(a)] > h.puan[size_t(b)]; });
-    benchmark::DoNotOptimize(sirali.data());
-    for (size_t r = 0; r < h.siralar.size(); ++r) {
-        for (size_t i = 0; i < h.siralar[r].size(); ++i)
-            bagla(sira, int(i + 1), h.siralar[r][i]);
-        sqlite3_bind_int64(sira, 10, satirNo[r]);
-        calistir(sira);
-    }
+    siralariYaz(vt, h, satirNo);
     sqlite3_finalize(cevrim);
     sqlite3_finalize(cevap);
-    sqlite3_finalize(sira);
+    sqlite3_exec(vt, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+// The raw limit of a recalculation's store, in one transaction: each row's counts and scores as
+// the evaluation stored them written again by row id (`satirNo`, in the rows' order), then the
+// ranks as siralariYaz writes them.
+inline void hamGuncelle(sqlite3* vt, const HamSatirlar& h, const std::vector<sqlite3_int64>& satirNo)
+{
+    // tur_d .. KTTPuan of HamSatirlar::cevrimSutunlari: what a recalculation computes.
+    constexpr size_t ilk = 9, son = 38;
+    std::string sql = "update cevrim set ";
+    const std::string sutunlar = HamSatirlar::cevrimSutunlari;
+    size_t bas = 0;
+    for (size_t i = 0; i <= son; ++i) {
+        const size_t bit = sutunlar.find(", ", bas);
+        if (i >= ilk)
+            sql += sutunlar.substr(bas, bit - bas) + (i < son ? " = ?, " : " = ? where rowid = ?");
+        bas = bit + 2;
+    }
+    sqlite3_exec(vt, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_stmt* st = hazirla(vt, sql);
+    for (size_t r = 0; r < h.cevrim.size(); ++r) {
+        for (size_t i = ilk; i <= son; ++i)
+            bagla(st, int(i - ilk + 1), h.cevrim[r][i]);
+        sqlite3_bind_int64(st, int(son - ilk + 2), satirNo[r]);
+        calistir(st);
+    }
+    sqlite3_finalize(st);
+    siralariYaz(vt, h, satirNo);
     sqlite3_exec(vt, "COMMIT", nullptr, nullptr, nullptr);
 }
 

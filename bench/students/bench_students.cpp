@@ -2,8 +2,9 @@
 // (a) sheets replayed through the Dorvak driver, each handled and stored in its own transaction,
 //     beside the lines cut and marked by hand and the same rows stored by prepared statements,
 //     a transaction a sheet;
-// (b) "&Hesapla": scores and ranks of every stored student recomputed, beside the data-file
-//     evaluation of the same exam;
+// (b) "&Hesapla": scores and ranks of every stored student recomputed, beside the stored answer
+//     strings marked by hand and the same counts, scores and ranks written by prepared statements
+//     in one transaction;
 // (c) a one-student store of "Öğrenci Bilgileri" (a phone, a class) and a deletion, three one after
 //     the other as a user makes them, beside the same statements run bare with one full page check
 //     of the file (the damage check a store may pay once) and the ranks the change moves written
@@ -148,37 +149,68 @@ void BM_OkuyucuKagitlari(benchmark::State& state)
 }
 BENCHMARK(BM_OkuyucuKagitlari)->ArgsProduct(bench::boyutlar({10000}, 50))->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
+// The raw limit of "&Hesapla" over the exam at `yol`, as the recalculation leaves it: the stored
+// answer strings read and marked by hand, the counts, scores and ranks written by row id in one
+// transaction (the values the recalculation stored, read beforehand); -1 where the marking by
+// hand counts otherwise than the recalculation.
+double hamYenidenHesaplama(const QString& yol)
+{
+    sqlite3* vt = nullptr;
+    sqlite3_open(QFile::encodeName(yol).constData(), &vt);
+    const bench::HamSatirlar satirlar(vt);
+    std::vector<sqlite3_int64> satirNo;
+    for (const auto& s : bench::HamSatirlar::oku(vt, "select rowid from cevrim order by rowid"))
+        satirNo.push_back(std::get<qint64>(s[0]));
+    QStringList numaralar, cevaplar;
+    std::vector<bench::HamKagit> kagitlar;
+    const double sure = bench::sure([&] {
+        sqlite3_stmt* st = bench::hazirla(vt, "select ogr_numara, ogr_cevap, ogr_kitap from OgrenciCevaplari");
+        QString kitaplar;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            numaralar << QString::number(sqlite3_column_int64(st, 0));
+            cevaplar << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)), sqlite3_column_bytes(st, 1));
+            kitaplar += QChar(*sqlite3_column_text(st, 2));
+        }
+        sqlite3_finalize(st);
+        kagitlar.resize(size_t(cevaplar.size()));
+        for (qsizetype i = 0; i < cevaplar.size(); ++i) {
+            kagitlar[size_t(i)].numara = numaralar[i];
+            kagitlar[size_t(i)].kitapcik = kitaplar[i];
+            bench::hamCevaplariIsaretle(cevaplar[i], bench::DersSayisi, kagitlar[size_t(i)]);
+        }
+        bench::hamGuncelle(vt, satirlar, satirNo);
+    });
+    const bool tutar = bench::hamIsaretlemeTutar(vt, kagitlar);
+    sqlite3_close(vt);
+    return tutar ? sure : -1;
+}
+
 void BM_Hesapla(benchmark::State& state)
 {
     const int n = int(state.range(0));
-    double hesapla = 0, sinir = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         auto sinav = std::make_unique<Sinav>(n);
         BellekListesi liste;
-        QElapsedTimer t;
-        t.start();
         VeriDosyasiniDegerlendir(sinav->satirlar, liste, false);
-        sinir = double(t.nsecsElapsed()) / 1e9;
-        state.ResumeTiming();
-        t.restart();
-        PuanSabitleriniOku();
-        GetHesaplamaKatSayilariFromSinavDb();
-        if (!ctx().SinavDbAcik)
-            VeriDosyalariniAc(SINAV_DB);
-        if (!SonuclariYenidenHesapla(sinavDb(), CalismaAyarlari(false), ctx().AktifSinavNo))
-            state.SkipWithError("refused");
-        hesapla = double(t.nsecsElapsed()) / 1e9;
-        state.PauseTiming();
+        bool kabul = false;
+        const double hesapla = bench::sure([&] {
+            PuanSabitleriniOku();
+            GetHesaplamaKatSayilariFromSinavDb();
+            if (!ctx().SinavDbAcik)
+                VeriDosyalariniAc(SINAV_DB);
+            kabul = SonuclariYenidenHesapla(sinavDb(), CalismaAyarlari(false), ctx().AktifSinavNo);
+        });
         VeriDosyalariniKapat(TUM_DB);
-        sinav.reset();
-        state.ResumeTiming();
+        if (!kabul)
+            state.SkipWithError("refused");
+        const double ham = hamYenidenHesaplama(sinav->sinav);
+        if (ham < 0)
+            state.SkipWithError("the raw marking counts otherwise than the recalculation");
+        bench::oranYaz(state, hesapla, ham);
+        state.counters["students/s"] = double(n) / hesapla;
     }
-    state.counters["students/s"] = benchmark::Counter(double(n) * double(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["datafile_s"] = sinir;
-    state.counters["ratio"] = hesapla / sinir;
 }
-BENCHMARK(BM_Hesapla)->ArgsProduct(bench::boyutlar({100000}, 50))->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_Hesapla)->ArgsProduct(bench::boyutlar({100000}, 50))->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 // Every full page check this process runs, counted as each connection made from now on runs it.
 int& tamDenetimler()

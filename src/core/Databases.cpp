@@ -44,25 +44,29 @@ void sablondanKopyala(const QString& sablon, const QString& hedef)
         throw PlatformError(75, QStringLiteral("Path/File access error: ") + Fs::resolve(hedef), Fs::resolve(hedef));
 }
 
-// A template's tables and columns, read once for each state of its file.
-const VeritabaniSemasi& sablonSemasi(const QString& sablon)
+// A template's tables and columns, read once for each state of its file, and what a database
+// made from it must hold with each list of what is added later (every store asks it again).
+struct SablonKaydi {
+    QDateTime degisme;
+    qint64 boyut = -1;
+    VeritabaniSemasi sema;
+    QHash<QStringList, db::ExpectedSchema> beklenenler;
+};
+
+SablonKaydi& sablonKaydi(const QString& sablon)
 {
-    struct Kayit {
-        QDateTime degisme;
-        qint64 boyut = -1;
-        VeritabaniSemasi sema;
-    };
-    static QHash<QString, Kayit> onbellek;
+    static QHash<QString, SablonKaydi> onbellek;
     const QFileInfo bilgi(sablon);
-    Kayit& k = onbellek[bilgi.absoluteFilePath()];
+    SablonKaydi& k = onbellek[bilgi.absoluteFilePath()];
     if (k.boyut != bilgi.size() || k.degisme != bilgi.lastModified()) {
         auto vt = BakmakIcinAc(sablon);
         k.sema = SemaOku(*vt);
+        k.beklenenler.clear();
         vt->close();
         k.boyut = bilgi.size();
         k.degisme = bilgi.lastModified();
     }
-    return k.sema;
+    return k;
 }
 
 // The open failure of each database told to the user in words, until the next open succeeds: a
@@ -159,11 +163,14 @@ db::ExpectedSchema SablonunBekledigi(const QString& sablonAdi, const QStringList
     const QString sablon = Fs::resolve(ctx().VeriYolu + sablonAdi);
     if (!QFileInfo::exists(sablon))
         return {};
+    SablonKaydi& kayit = sablonKaydi(sablon);
+    if (const auto bilinen = kayit.beklenenler.constFind(sonradanEklenenler); bilinen != kayit.beklenenler.cend())
+        return *bilinen;
     QSet<QString> eklenenler;
     for (const QString& e : sonradanEklenenler)
         eklenenler.insert(e.toLower());
     db::ExpectedSchema beklenen;
-    const VeritabaniSemasi& sema = sablonSemasi(sablon);
+    const VeritabaniSemasi& sema = kayit.sema;
     for (auto it = sema.cbegin(); it != sema.cend(); ++it) {
         if (eklenenler.contains(it.key()))
             continue;
@@ -172,6 +179,7 @@ db::ExpectedSchema SablonunBekledigi(const QString& sablonAdi, const QStringList
             if (!eklenenler.contains(it.key() + QLatin1Char('.') + alan))
                 alanlar.insert(alan);
     }
+    kayit.beklenenler.insert(sonradanEklenenler, beklenen);
     return beklenen;
 }
 

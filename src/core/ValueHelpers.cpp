@@ -1,5 +1,7 @@
 #include "core/ValueHelpers.h"
 
+#include <cmath>
+
 #include "platform/regional/Regional.h"
 
 QString N_TVAR(const QVariant& deger)
@@ -25,6 +27,22 @@ QVariant N_TVAL(const QVariant& deger)
 
 double N_TVALSayi(const QVariant& deger)
 {
+    // A whole number held as a number reads as itself: its text, written to 15 significant digits
+    // and read back, is the same number. Long scans read many such counts.
+    constexpr double tamSinir = 1e15;
+    switch (deger.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        if (const qint64 n = deger.toLongLong(); n > -tamSinir && n < tamSinir)
+            return double(n);
+        break;
+    case QMetaType::Double:
+        if (const double d = deger.toDouble(); d == std::trunc(d) && std::abs(d) < tamSinir)
+            return d == 0 ? 0.0 : d;
+        break;
+    default:
+        break;
+    }
     return Regional::parseNumber(N_TVAR(deger)).value_or(0.0);
 }
 

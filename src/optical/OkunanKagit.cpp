@@ -157,11 +157,12 @@ QStringList OkunanKagidiKaydet(const QString& kayit, const OkumaHazirligi& hazir
         QVector<SatirSonucu> sonuclar = ListeyiIsaretle(liste, hazirlik.anahtarlar, hazirlik.kayit.soruSayisi);
         ListeyiPuanla(liste, sonuclar, hazirlik.ayarlar);
         Islem islem(sinavDb());
-        ListeyiKaydet(sinavDb(), liste, sonuclar, hazirlik.kayit);
+        ListeyiKaydet(sinavDb(), liste, sonuclar, hazirlik.kayit, hazirlik.gruplar.get());
         iz.saklandi = true;
         if (kurallar.yiginaYaz)
             kurallar.yiginaYaz(iz);
         islem.onayla();
+        hazirlik.gruplar->muhurle(sinavDb());
     } catch (...) {
         if (iz.yeniGirdi)
             okunanlar.sonuncuyuGeriAl();

@@ -3,10 +3,13 @@
 #include "optical/OkuyucuFormu.h"
 #include "scoring/Degerlendirme.h"
 #include "scoring/Isaretleme.h"
+#include "scoring/SinifGrubu.h"
 
 #include <QHash>
 #include <QSet>
 #include <QStringList>
+
+#include <memory>
 
 // The handling of one sheet that the optical reader delivered, apart from the window: its fields
 // cut by the active form, checked, then marked, scored and stored through the engine's per-row
@@ -20,6 +23,8 @@ struct OkumaHazirligi {
     KayitAyarlari kayit;
     bool besDers = false;
     QHash<int, QString> dersAlanAdlari;  // course code -> the form's field name
+    // The exam's classes, branches and schools, kept from one sheet's store to the next.
+    std::shared_ptr<SinifGrubuBellegi> gruplar = std::make_shared<SinifGrubuBellegi>();
 
     static OkumaHazirligi yukle(const OkuyucuFormu& form);
 };

@@ -169,8 +169,10 @@ int cevapDegerleri(db::Statement& st, const KontrolListesi& liste, int r, const 
 } // namespace
 
 QVector<qint64> ListeyiKaydet(db::Database& vt, const KontrolListesi& liste, const QVector<SatirSonucu>& sonuclar,
-                              const KayitAyarlari& kayit)
+                              const KayitAyarlari& kayit, SinifGrubuBellegi* bellek)
 {
+    if (bellek)
+        bellek->denetle(vt, kayit.sinavNo);
     const bool toptan = liste.satirSayisi() > TekTekAramaSiniri;
     IlkSatirlar cevrimSatirlari(vt, toptan,
                                 QStringLiteral("select cev_ogrno, rowid from cevrim where cev_sinavno = ? order by rowid"),
@@ -224,7 +226,7 @@ QVector<qint64> ListeyiKaydet(db::Database& vt, const KontrolListesi& liste, con
         gruplar.append({satirlar[r - 1], sinifGrubu(liste, r)});
     }
     // A sheet without its branch or school stands in its class's: no choice is asked here.
-    static_cast<void>(SinifGruplariniYaz(vt, kayit.sinavNo, gruplar, false));
+    static_cast<void>(SinifGruplariniYaz(vt, kayit.sinavNo, gruplar, false, bellek));
     return satirlar;
 }
 

@@ -8,6 +8,12 @@
 #include <QHash>
 #include <QMap>
 
+#include <sqlite3.h>
+
+#include <limits>
+#include <set>
+#include <tuple>
+
 namespace {
 
 // The branches a class is held in, by branch key, each with its name and its schools by key.
@@ -17,33 +23,113 @@ struct Sube {
 };
 using Subeler = QMap<QString, Sube>;
 
-// The groups the exam's students stand in: by class key, the branches holding it; and every
-// branch with its schools.
-class Gruplar {
-public:
-    void ekle(const QString& sinif, const QString& sube, const QString& okul)
+// The places of the students who spell a group one way: their rowids, or after every rowid the
+// places of the rows a store names (in the order given).
+using Yerler = std::set<qint64>;
+using Yazimlar = QMap<QString, Yerler>;  // by spelling
+
+// A branch with every spelling of its name and of its schools, each with the students spelling it.
+struct SayilanSube {
+    Yazimlar adlar;
+    QMap<QString, Yazimlar> okullar;  // by school key
+
+    bool bos() const { return adlar.isEmpty(); }
+    // The branch is named as the student placed first spells it, a school as the one placed last.
+    Sube sube() const
     {
-        if (GrupAdi(sube).isEmpty())
-            return;
-        ekle(m_siniflar[GrupAnahtari(sinif)], sube, okul);
-        ekle(m_subeler, sube, okul);
+        Sube s;
+        qint64 ilk = std::numeric_limits<qint64>::max();
+        for (auto it = adlar.cbegin(); it != adlar.cend(); ++it)
+            if (*it->begin() <= ilk) {
+                ilk = *it->begin();
+                s.ad = it.key();
+            }
+        for (auto o = okullar.cbegin(); o != okullar.cend(); ++o) {
+            qint64 son = std::numeric_limits<qint64>::min();
+            for (auto it = o->cbegin(); it != o->cend(); ++it)
+                if (*it->rbegin() >= son) {
+                    son = *it->rbegin();
+                    s.okullar[o.key()] = it.key();
+                }
+        }
+        return s;
     }
-    Subeler sinifinSubeleri(const QString& sinif) const { return m_siniflar.value(GrupAnahtari(sinif)); }
-    const Subeler& subeler() const { return m_subeler; }
+};
+using SayilanSubeler = QMap<QString, SayilanSube>;
+
+void yerEkle(Yazimlar& y, const QString& yazim, qint64 yer)
+{
+    y[yazim].insert(yer);
+}
+
+void yerCikar(Yazimlar& y, const QString& yazim, qint64 yer)
+{
+    const auto it = y.find(yazim);
+    if (it == y.end())
+        return;
+    it->erase(yer);
+    if (it->empty())
+        y.erase(it);
+}
+
+Subeler subeler(const SayilanSubeler& l)
+{
+    Subeler s;
+    for (auto it = l.cbegin(); it != l.cend(); ++it)
+        s.insert(it.key(), it->sube());
+    return s;
+}
+
+} // namespace
+
+// The groups the exam's students stand in, each student counted at his place: by class key, the
+// branches holding it; and every branch with its schools. A student without a branch stands in
+// none.
+class SayilanGruplar {
+public:
+    void ekle(qint64 yer, const SinifGrubu& g) { degistir(yer, g, true); }
+    void cikar(qint64 yer, const SinifGrubu& g) { degistir(yer, g, false); }
+    Subeler sinifinSubeleri(const QString& sinif) const { return subeler(m_siniflar.value(GrupAnahtari(sinif))); }
+    Subeler tumSubeler() const { return subeler(m_subeler); }
 
 private:
-    static void ekle(Subeler& l, const QString& sube, const QString& okul)
+    void degistir(qint64 yer, const SinifGrubu& g, bool ekle)
     {
-        Sube& s = l[GrupAnahtari(sube)];
-        if (s.ad.isEmpty())
-            s.ad = GrupAdi(sube);
-        if (!GrupAdi(okul).isEmpty())
-            s.okullar.insert(GrupAnahtari(okul), GrupAdi(okul));
+        const QString sube = GrupAdi(g.sube);
+        if (sube.isEmpty())
+            return;
+        const QString sinifAnahtari = GrupAnahtari(g.sinif);
+        degistir(m_siniflar[sinifAnahtari], sube, GrupAdi(g.okul), yer, ekle);
+        degistir(m_subeler, sube, GrupAdi(g.okul), yer, ekle);
+        if (m_siniflar[sinifAnahtari].isEmpty())
+            m_siniflar.remove(sinifAnahtari);
+    }
+    static void degistir(SayilanSubeler& l, const QString& sube, const QString& okul, qint64 yer, bool ekle)
+    {
+        const QString anahtar = GrupAnahtari(sube);
+        SayilanSube& s = l[anahtar];
+        if (ekle)
+            yerEkle(s.adlar, sube, yer);
+        else
+            yerCikar(s.adlar, sube, yer);
+        if (!okul.isEmpty()) {
+            Yazimlar& o = s.okullar[GrupAnahtari(okul)];
+            if (ekle)
+                yerEkle(o, okul, yer);
+            else
+                yerCikar(o, okul, yer);
+            if (o.isEmpty())
+                s.okullar.remove(GrupAnahtari(okul));
+        }
+        if (s.bos())
+            l.remove(anahtar);
     }
 
-    QHash<QString, Subeler> m_siniflar;
-    Subeler m_subeler;
+    QHash<QString, SayilanSubeler> m_siniflar;
+    SayilanSubeler m_subeler;
 };
+
+namespace {
 
 QString tekOkul(const Subeler& l, const QString& sube)
 {
@@ -61,48 +147,91 @@ QStringList adlar(const Subeler& l)
 
 } // namespace
 
+SinifGrubuBellegi::SinifGrubuBellegi() = default;
+SinifGrubuBellegi::~SinifGrubuBellegi() = default;
+
+namespace {
+// The count of rows changed through the connection and the version of the file as other
+// connections leave it: both stand still while nothing wrote the database.
+std::tuple<sqlite3*, qint64, qint64> degisiklikler(db::Database& vt)
+{
+    db::Statement surum(vt, QStringLiteral("pragma data_version"));
+    surum.query();
+    return {vt.handle(), sqlite3_total_changes64(vt.handle()), surum.next() ? surum.value(0).toLongLong() : -1};
+}
+} // namespace
+
+void SinifGrubuBellegi::denetle(db::Database& vt, qint32 sinavNo)
+{
+    if (m_gruplar && (!m_muhurlu || sinavNo != m_sinavNo || degisiklikler(vt) != std::tuple{m_baglanti, m_degisiklik, m_surum}))
+        m_gruplar.reset();
+    m_muhurlu = false;
+}
+
+void SinifGrubuBellegi::muhurle(db::Database& vt)
+{
+    if (!m_gruplar)
+        return;
+    std::tie(m_baglanti, m_degisiklik, m_surum) = degisiklikler(vt);
+    m_muhurlu = true;
+}
+
 SinifGrubuSonucu SinifGruplariniYaz(db::Database& vt, qint32 sinavNo, const QVector<SinifGrubuYazimi>& satirlar,
-                                    bool secimIste)
+                                    bool secimIste, SinifGrubuBellegi* bellek)
 {
     QHash<qint64, SinifGrubu> kayitlilar;  // the stored group of each row written
     for (const SinifGrubuYazimi& y : satirlar)
         kayitlilar.insert(y.satir, {});
-    Gruplar gruplar;
-    {
-        auto rs = vt.openRecordset(QStringLiteral("select rowid, cev_ogrsnf, cev_Sube, cev_OKUL from cevrim where cev_sinavno = ?"),
-                                   {sinavNo}, db::RsType::Snapshot);
-        for (; !rs->eof(); rs->moveNext()) {
-            const SinifGrubu g{N_TVAR(rs->value(1)), N_TVAR(rs->value(2)), N_TVAR(rs->value(3))};
-            if (const auto it = kayitlilar.find(rs->value(0).toLongLong()); it != kayitlilar.end())
+    std::unique_ptr<SayilanGruplar> sayilan;
+    if (bellek && bellek->m_gruplar && bellek->m_sinavNo == sinavNo) {
+        // The others stand as the memory holds them: only the rows written are read.
+        sayilan = std::move(bellek->m_gruplar);
+        db::Statement oku(vt, QStringLiteral("select cev_ogrsnf, cev_Sube, cev_OKUL from cevrim where rowid = ?"));
+        for (auto it = kayitlilar.begin(); it != kayitlilar.end(); ++it) {
+            oku.query({it.key()});
+            if (oku.next())
+                *it = {N_TVAR(oku.value(0)), N_TVAR(oku.value(1)), N_TVAR(oku.value(2))};
+            sayilan->cikar(it.key(), *it);
+        }
+    } else {
+        sayilan = std::make_unique<SayilanGruplar>();
+        db::Statement oku(vt, QStringLiteral("select rowid, cev_ogrsnf, cev_Sube, cev_OKUL from cevrim where cev_sinavno = ? "
+                                             "order by rowid"));
+        for (oku.query({sinavNo}); oku.next();) {
+            const SinifGrubu g{N_TVAR(oku.value(1)), N_TVAR(oku.value(2)), N_TVAR(oku.value(3))};
+            if (const auto it = kayitlilar.find(oku.value(0).toLongLong()); it != kayitlilar.end())
                 *it = g;
             else
-                gruplar.ekle(g.sinif, g.sube, g.okul);
+                sayilan->ekle(oku.value(0).toLongLong(), g);
         }
     }
-    // The rows that name their branch stand where they say, for the others too.
-    for (const SinifGrubuYazimi& y : satirlar)
-        gruplar.ekle(y.grup.sinif, y.grup.sube, y.grup.okul);
+    // The rows that name their branch stand where they say, for the others too: after every
+    // stored student, in the order given.
+    const auto kaynakYeri = [&](qsizetype i) { return std::numeric_limits<qint64>::max() - satirlar.size() + i; };
+    for (qsizetype i = 0; i < satirlar.size(); ++i)
+        sayilan->ekle(kaynakYeri(i), satirlar[i].grup);
+    const Subeler tumSubeler = sayilan->tumSubeler();
 
     SinifGrubuSonucu sonuc;
     for (const SinifGrubuYazimi& y : satirlar) {
         const SinifGrubu eski = kayitlilar.value(y.satir);
         SinifGrubu g = y.grup;
+        const Subeler subeler = sayilan->sinifinSubeleri(g.sinif);
         if (GrupAdi(g.sube).isEmpty() && !GrupAdi(g.sinif).isEmpty()) {
-            const Subeler subeler = gruplar.sinifinSubeleri(g.sinif);
             const bool eskiSubede = !GrupAdi(eski.sube).isEmpty() && subeler.contains(GrupAnahtari(eski.sube));
             if (subeler.size() == 1)
                 g.sube = subeler.first().ad;
             else if (eskiSubede || (subeler.isEmpty() && !GrupAdi(eski.sube).isEmpty()))
                 g.sube = eski.sube;
-            else if (subeler.isEmpty() && gruplar.subeler().size() == 1)
-                g.sube = gruplar.subeler().first().ad;
+            else if (subeler.isEmpty() && tumSubeler.size() == 1)
+                g.sube = tumSubeler.first().ad;
             else if (!subeler.isEmpty() && secimIste)
                 return {{}, adlar(subeler)};
         }
         if (GrupAdi(g.okul).isEmpty() && !GrupAdi(g.sube).isEmpty()) {
-            g.okul = tekOkul(gruplar.sinifinSubeleri(g.sinif), g.sube);
+            g.okul = tekOkul(subeler, g.sube);
             if (g.okul.isEmpty())
-                g.okul = tekOkul(gruplar.subeler(), g.sube);
+                g.okul = tekOkul(tumSubeler, g.sube);
             if (g.okul.isEmpty() && AyniGrup(eski.sube, g.sube))
                 g.okul = eski.okul;
         }
@@ -112,6 +241,16 @@ SinifGrubuSonucu SinifGruplariniYaz(db::Database& vt, qint32 sinavNo, const QVec
     for (qsizetype i = 0; i < satirlar.size(); ++i) {
         const SinifGrubu& g = sonuc.yazilanlar[i];
         yaz.execute({g.sinif, g.sube, g.okul, satirlar[i].satir});
+    }
+    if (bellek) {
+        // The memory stands as the rows now are, until the store's transaction lands.
+        for (qsizetype i = 0; i < satirlar.size(); ++i) {
+            sayilan->cikar(kaynakYeri(i), satirlar[i].grup);
+            sayilan->ekle(satirlar[i].satir, sonuc.yazilanlar[i]);
+        }
+        bellek->m_gruplar = std::move(sayilan);
+        bellek->m_sinavNo = sinavNo;
+        bellek->m_muhurlu = false;
     }
     return sonuc;
 }

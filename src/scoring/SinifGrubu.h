@@ -4,7 +4,10 @@
 #include <QStringList>
 #include <QVector>
 
+#include <memory>
+
 namespace db { class Database; }
+struct sqlite3;
 
 // A student's class, branch and school are one group: a class stands within its branch, and the
 // school goes with them. Every path that writes a student's class (the students' window, the
@@ -32,12 +35,40 @@ struct SinifGrubuSonucu {
     bool yazildi() const { return secilecekSubeler.isEmpty(); }
 };
 
+class SayilanGruplar;
+
+// The groups an exam's students stand in, kept from one store to the next of a run of single
+// sheets (the reader's), so that a sheet's store does not read every student of the exam again.
+// It holds only while the database changed by nothing but those stores: `denetle` before each
+// store forgets it when anything else changed it (another write through the connection, a commit
+// of another connection, a store that did not land), and `muhurle` after the store's transaction
+// landed says that it stands as stored.
+class SinifGrubuBellegi {
+public:
+    SinifGrubuBellegi();
+    ~SinifGrubuBellegi();
+    void denetle(db::Database& vt, qint32 sinavNo);
+    void muhurle(db::Database& vt);
+
+private:
+    friend SinifGrubuSonucu SinifGruplariniYaz(db::Database&, qint32, const QVector<SinifGrubuYazimi>&, bool,
+                                               SinifGrubuBellegi*);
+    std::unique_ptr<SayilanGruplar> m_gruplar;  // none: read from the exam at the next store
+    qint32 m_sinavNo = 0;
+    bool m_muhurlu = false;
+    sqlite3* m_baglanti = nullptr;
+    qint64 m_degisiklik = -1, m_surum = -1;
+};
+
 // Writes the class, branch and school of each row of exam `sinavNo` together. A branch the source
 // leaves empty is taken from the class, as the exam's other students hold it: the one branch they
 // have it in; where they have it in several, the row's stored branch when it is one of them, else
 // a choice (`secimIste`: nothing is written and the branches are returned; otherwise the branch
 // stays empty); a class no other student has keeps the row's stored branch, or takes the exam's
 // only branch. A school left empty is the one school of the class within its branch, else of the
-// branch, else the row's stored school while he stays in his branch. Errors reach the caller.
+// branch, else the row's stored school while he stays in his branch. Where a branch is spelt in
+// several ways, the name taken is the spelling of the student stored first; a school's, of the one
+// stored last. `bellek` (a run of single sheets) keeps the groups for the next store. Errors reach
+// the caller.
 [[nodiscard]] SinifGrubuSonucu SinifGruplariniYaz(db::Database& vt, qint32 sinavNo, const QVector<SinifGrubuYazimi>& satirlar,
-                                                  bool secimIste);
+                                                  bool secimIste, SinifGrubuBellegi* bellek = nullptr);

@@ -132,45 +132,26 @@ bool cevaplariIsaretle(db::Database& vt, QVector<KayitliOgrenci>& ogrenciler, QS
     return true;
 }
 
-// Writes the counts marked afresh: each course's and each group's.
-void sayilariYaz(db::Database& vt, const QVector<KayitliOgrenci>& ogrenciler)
-{
-    QStringList sutunlar;
-    for (int kod = 1; kod <= 10; ++kod)
-        sutunlar << QLatin1String(dersSutunlari[kod][0]) << QLatin1String(dersSutunlari[kod][1]);
-    for (int g : {grup::Matematik, grup::Fen, grup::Sosyal})
-        sutunlar << QLatin1String(grupSutunlari[g][0]) << QLatin1String(grupSutunlari[g][1]);
-    db::Statement guncelle(vt, QStringLiteral("update cevrim set %1 = ? where rowid = ?").arg(sutunlar.join(QStringLiteral(" = ?, "))));
-    for (const KayitliOgrenci& o : ogrenciler) {
-        if (!o.isaretlenen)
-            continue;
-        QVariantList degerler;
-        for (int kod = 1; kod <= 10; ++kod)
-            degerler << o.isaretlenen->dogru[kod] << o.isaretlenen->yanlis[kod];
-        for (int g : {grup::Matematik, grup::Fen, grup::Sosyal})
-            degerler << o.sayilar.dogru[g] << o.sayilar.yanlis[g];
-        degerler << o.satir;
-        guncelle.execute(degerler);
-    }
-}
-
 QVector<KayitliOgrenci> ogrencileriOku(db::Database& vt, qint32 sinavNo)
 {
-    auto rs = vt.openRecordset(QStringLiteral("select rowid as satir, %1 as girdi, * from cevrim where cev_sinavno = ? order by rowid")
-                                   .arg(SinavaGirdiKosulu()),
-                               {sinavNo}, db::RsType::Snapshot);
+    QStringList sayiSutunlari;
+    for (int g = 1; g <= grup::Sayisi; ++g)
+        sayiSutunlari << QLatin1String(grupSutunlari[g][0]) << QLatin1String(grupSutunlari[g][1]);
+    db::Statement rs(vt, QStringLiteral("select rowid, %1, cev_ogrno, cev_Sube, cev_ogrsnf, %2 from cevrim "
+                                        "where cev_sinavno = ? order by rowid")
+                             .arg(SinavaGirdiKosulu(), sayiSutunlari.join(QStringLiteral(", "))));
     QVector<KayitliOgrenci> ogrenciler;
-    for (; !rs->eof(); rs->moveNext()) {
+    for (rs.query({sinavNo}); rs.next();) {
         KayitliOgrenci o;
-        o.satir = rs->value(QStringLiteral("satir")).toLongLong();
-        o.numara = numaraDegeri(rs->value(QStringLiteral("cev_ogrno")));
-        o.girdi = rs->value(QStringLiteral("girdi")).toBool();
+        o.satir = rs.value(0).toLongLong();
+        o.girdi = rs.value(1).toBool();
+        o.numara = numaraDegeri(rs.value(2));
+        o.sube = N_TVAR(rs.value(3));
+        o.sinif = N_TVAR(rs.value(4));
         for (int g = 1; g <= grup::Sayisi; ++g) {
-            o.sayilar.dogru[g] = N_TVALSayi(rs->value(QLatin1String(grupSutunlari[g][0])));
-            o.sayilar.yanlis[g] = N_TVALSayi(rs->value(QLatin1String(grupSutunlari[g][1])));
+            o.sayilar.dogru[g] = N_TVALSayi(rs.value(5 + 2 * (g - 1)));
+            o.sayilar.yanlis[g] = N_TVALSayi(rs.value(6 + 2 * (g - 1)));
         }
-        o.sube = N_TVAR(rs->value(QStringLiteral("cev_Sube")));
-        o.sinif = N_TVAR(rs->value(QStringLiteral("cev_ogrsnf")));
         ogrenciler.append(o);
     }
     return ogrenciler;
@@ -197,28 +178,55 @@ int siraSutunSayisi(bool ktt)
     return ktt ? 6 : 9;
 }
 
-// Ranks the students who sat by their scores in every scope and writes the ranks into their cevrim
-// rows, and no rank (Null) into the rows of those who did not.
-void siralariYaz(db::Database& vt, const QVector<KayitliOgrenci>& ogrenciler, bool ktt)
+// The counts marked afresh (each course's and each group's), the scores and the ranks of every
+// student, written into his cevrim row in one update: a student marked afresh gets his counts, one
+// who sat his scores and ranks by them in every scope, one who did not no score and no rank (Null).
+void sonuclariYaz(db::Database& vt, const QVector<KayitliOgrenci>& ogrenciler, bool ktt)
 {
     const QVector<Siralar> birinci = siralar(ogrenciler, ktt ? &OgrenciPuanlari::ktt : &OgrenciPuanlari::tm);
     const QVector<Siralar> ozel = siralar(ogrenciler, &OgrenciPuanlari::ozel);
     const QVector<Siralar> ikinci = siralar(ogrenciler, &OgrenciPuanlari::fm);
     const int n = siraSutunSayisi(ktt);
-    QStringList atamalar;
+    QStringList sayilar, sonuclar = {QStringLiteral("Toplampuan"), QStringLiteral("Fenpuan"), QStringLiteral("OZLPuan"),
+                                     QStringLiteral("KTTPuan")};
+    for (int kod = 1; kod <= 10; ++kod)
+        sayilar << QLatin1String(dersSutunlari[kod][0]) << QLatin1String(dersSutunlari[kod][1]);
+    for (int g : {grup::Matematik, grup::Fen, grup::Sosyal})
+        sayilar << QLatin1String(grupSutunlari[g][0]) << QLatin1String(grupSutunlari[g][1]);
     for (int i = 0; i < n; ++i)
-        atamalar << QLatin1String(siraSutunlari[i]) + QStringLiteral(" = ?");
-    db::Statement yaz(vt, QStringLiteral("update cevrim set %1 where rowid = ?").arg(atamalar.join(QStringLiteral(", "))));
+        sonuclar << QLatin1String(siraSutunlari[i]);
+    const auto guncelleme = [](const QStringList& sutunlar) {
+        return QStringLiteral("update cevrim set %1 = ? where rowid = ?").arg(sutunlar.join(QStringLiteral(" = ?, ")));
+    };
+    db::Statement sayilarla(vt, guncelleme(sayilar + sonuclar));
+    db::Statement sayisiz(vt, guncelleme(sonuclar));
     for (int i = 0, sirali = 0; i < ogrenciler.size(); ++i) {
-        QVariantList degerler;
-        if (ogrenciler[i].girdi) {
-            for (const Siralar& s : {birinci[sirali], ozel[sirali], ikinci[sirali]})
-                degerler << s.genel << s.sube << s.sinif;
+        const KayitliOgrenci& o = ogrenciler[i];
+        db::Statement& yaz = o.isaretlenen ? sayilarla : sayisiz;
+        int yer = 1;
+        if (o.isaretlenen) {
+            for (int kod = 1; kod <= 10; ++kod) {
+                yaz.bind(yer++, o.isaretlenen->dogru[kod]);
+                yaz.bind(yer++, o.isaretlenen->yanlis[kod]);
+            }
+            for (int g : {grup::Matematik, grup::Fen, grup::Sosyal}) {
+                yaz.bind(yer++, o.sayilar.dogru[g]);
+                yaz.bind(yer++, o.sayilar.yanlis[g]);
+            }
+        }
+        // A student without a sheet has no score: not the formula's constant over nets of 0.
+        // Values left unbound are written as Null.
+        if (o.girdi) {
+            for (double puan : {o.puan.tm, o.puan.fm, o.puan.ozel, o.puan.ktt})
+                yaz.bind(yer++, puan);
+            const Siralar& a = birinci[sirali], &b = ozel[sirali], &c = ikinci[sirali];
+            const int siralari[] = {a.genel, a.sube, a.sinif, b.genel, b.sube, b.sinif, c.genel, c.sube, c.sinif};
+            for (int k = 0; k < n; ++k)
+                yaz.bind(yer++, siralari[k]);
             ++sirali;
         }
-        degerler.resize(n);
-        degerler << ogrenciler[i].satir;
-        yaz.execute(degerler);
+        yaz.bind(int(o.isaretlenen ? sayilar.size() : 0) + 4 + n + 1, o.satir);
+        yaz.run();
     }
 }
 
@@ -258,20 +266,13 @@ bool SonuclariYenidenHesapla(db::Database& vt, const PuanlamaAyarlari& ayarlar, 
         o.puan.fm = std::max(o.puan.fm, 0.0);
     }
     Islem islem(vt);
-    db::Statement puanlar(vt, QStringLiteral("update cevrim set Toplampuan = ?, Fenpuan = ?, OZLPuan = ?, KTTPuan = ? "
-                                             "where rowid = ?"));
-    sayilariYaz(vt, ogrenciler);
     if (!duzensizler.isEmpty()) {
         db::Statement duzen(vt, QStringLiteral("update OgrenciCevaplari set %1 = ? where rowid = ?").arg(QLatin1String(CevapDuzeniSutunu)));
         const QVariant bugun = CevapDuzeni(SiraDersleri(vt));
         for (qint64 satir : std::as_const(duzensizler))
             duzen.execute({bugun, satir});
     }
-    // A student without a sheet has no score: not the formula's constant over nets of 0.
-    for (const KayitliOgrenci& o : std::as_const(ogrenciler))
-        puanlar.execute(o.girdi ? QVariantList{o.puan.tm, o.puan.fm, o.puan.ozel, o.puan.ktt, o.satir}
-                                : QVariantList{QVariant(), QVariant(), QVariant(), QVariant(), o.satir});
-    siralariYaz(vt, ogrenciler, ayarlar.ktt);
+    sonuclariYaz(vt, ogrenciler, ayarlar.ktt);
     islem.onayla();
     return true;
 }

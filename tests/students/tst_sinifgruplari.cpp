@@ -5,10 +5,12 @@
 // statement of src/ but the writer's names the class, branch or school columns as one it writes.
 
 #include "core/Databases.h"
+#include "optical/OkunanKagit.h"
 #include "optical/OkuyucuKoku.h"
 #include "platform/db/Database.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
+#include "scoring/AlanHaritasi.h"
 #include "scoring/KontrolListesi.h"
 #include "scoring/VeriDosyasiDegerlendirme.h"
 #include "students/Frm_Ogr_Aktar.h"
@@ -203,6 +205,27 @@ QVector<KaynakDosya> programKaynaklari()
                             .atla = [](const QString& ad) { return ad.startsWith(QLatin1String("platform/")); }});
 }
 
+// A change of the classmates' branch and school made between two sheets of one reader's run, as
+// another path of the program (the same connection) or another program (a connection of its
+// own) makes it: 8A moves to branch B of school 200.
+using Degisiklik = std::function<void(OkuyucuKoku&)>;
+const QString tasima = QStringLiteral("update cevrim set cev_Sube = 'B', cev_OKUL = '200' where cev_ogrsnf = '8A'");
+const QMap<QString, Degisiklik>& okumaArasiDegisiklikler()
+{
+    static const QMap<QString, Degisiklik> d{
+        {QStringLiteral("yok"), {}},
+        {QStringLiteral("aynı bağlantıdan"), [](OkuyucuKoku&) { sinavDb().execute(tasima); }},
+        {QStringLiteral("başka bağlantıdan"), [](OkuyucuKoku& k) { db::Database::open(k.sinav)->execute(tasima); }},
+    };
+    return d;
+}
+
+// A sheet of the reader stored as the run stores it, with the run's preparation.
+QStringList okuyucuKaydi(const QString& satir, const OkumaHazirligi& hazirlik, OkunanNumaraListesi& okunanlar)
+{
+    return OkunanKagidiKaydet(satir, hazirlik, KagitKurallari{}, okunanlar);
+}
+
 } // namespace
 
 class tst_sinifgruplari : public QObject {
@@ -298,6 +321,34 @@ private slots:
                  okul);
         // Every rank counts him in that class.
         QCOMPARE(siralar(k.sinav), yenidenHesaplanan(k));
+    }
+
+    void okumaArasindakiDegisiklikGorulur_data()
+    {
+        QTest::addColumn<QString>("degisiklik");
+        for (const QString& ad : okumaArasiDegisiklikler().keys())
+            QTest::newRow(qPrintable(ad)) << ad;
+    }
+    // Two sheets of 8A without a branch read in one run, the classmates moved between them: each
+    // sheet stands where its classmates stood when it was stored.
+    void okumaArasindakiDegisiklikGorulur()
+    {
+        QFETCH(QString, degisiklik);
+        OkuyucuKoku k;
+        sinav();
+        VeriDosyalariniAc(SINAV_DB);
+        OkumaHazirligi hazirlik = OkumaHazirligi::yukle(OkuyucuFormu{});
+        hazirlik.harita = AlanHaritasi::oku(sinavDb(), ctx().AktifSinavNo);
+        OkunanNumaraListesi okunanlar;
+        QCOMPARE(okuyucuKaydi(kagit(60, 2, QStringLiteral("8A"), QString()), hazirlik, okunanlar), QStringList());
+        const Degisiklik& d = okumaArasiDegisiklikler().value(degisiklik);
+        if (d)
+            d(k);
+        QCOMPARE(okuyucuKaydi(kagit(61, 2, QStringLiteral("8A"), QString()), hazirlik, okunanlar), QStringList());
+        VeriDosyalariniKapat(TUM_DB);
+        const QString beklenen = d ? QStringLiteral("B/200") : QStringLiteral("A/100");
+        QCOMPARE(k.metinler(QStringLiteral("select distinct cev_Sube || '/' || cev_OKUL from cevrim where cev_ogrsnf = '8A'")),
+                 beklenen);
     }
 };
 

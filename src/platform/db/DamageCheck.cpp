@@ -17,6 +17,10 @@
 #include <algorithm>
 #include <optional>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace db {
 namespace {
 
@@ -31,9 +35,18 @@ struct FileStamp {
 
 FileStamp stampOf(const QString& path)
 {
+#ifdef Q_OS_UNIX
+    // Read straight from the file system: every store stamps the file twice, and a time read
+    // through QFileInfo is turned into local time and back, the time zone read again each time.
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    const auto ms = [](const timespec& t) { return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000; };
+    return {qint64(st.st_size), ms(st.st_mtim), ms(st.st_ctim)};
+#else
     const QFileInfo info(path);
     if (!info.isFile()) return {};
     return {info.size(), info.lastModified().toMSecsSinceEpoch(), info.metadataChangeTime().toMSecsSinceEpoch()};
+#endif
 }
 
 // The database's stamp, its first page (its header and schema root) and the stamp of its -wal,

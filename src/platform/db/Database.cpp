@@ -231,11 +231,20 @@ void Database::close()
     if (!d->conn) return;
     for (Recordset::Impl* rs : std::as_const(d->recordsets)) rs->detach();
     d->recordsets.clear();
+    d->finalizeKept();
     closeWatched(d->conn);
     d->conn = nullptr;
     d->defs.reset();
     Workspace::remove(this);
     if (!Workspace::isOpen(d->path)) forgetExpected(d->path);
+}
+
+void Database::Impl::finalizeKept()
+{
+    for (const auto& kept : std::as_const(keptStatements))
+        for (const KeptStatement& k : kept) sqlite3_finalize(k.stmt);
+    keptStatements.clear();
+    keptCount = 0;
 }
 
 bool Database::isOpen() const { return d->conn != nullptr; }

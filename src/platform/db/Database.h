@@ -82,6 +82,7 @@ private:
     Database();
     std::unique_ptr<Impl> d;
     friend class Recordset;
+    friend class Statement;
     friend class Workspace;
 };
 

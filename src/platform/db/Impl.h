@@ -20,6 +20,16 @@ struct Database::Impl {
     bool readOnly = false;
     std::unique_ptr<TableDefs> defs;
     QSet<Recordset::Impl*> recordsets;   // closed with the database
+    // The prepared statements of Statement objects gone, by their Jet SQL, reset and ready for the
+    // next Statement of the same SQL: a store made again and again (a sheet at a time) prepares
+    // each statement once. Finalized with the connection.
+    struct KeptStatement {
+        sqlite3_stmt* stmt = nullptr;
+        QString subject;
+    };
+    QHash<QString, std::vector<KeptStatement>> keptStatements;
+    int keptCount = 0;
+    void finalizeKept();
 };
 
 struct Recordset::Impl {

@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Errors.h"
+#include "platform/db/Impl.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/SqliteValue.h"
 
@@ -10,15 +11,42 @@
 
 namespace db {
 
-Statement::Statement(Database& database, const QString& jetSql) : m_db(database)
+namespace {
+// Statements kept prepared per connection, all SQL texts together: enough for every store a
+// window or a run repeats; beyond them a statement is finalized as it goes.
+constexpr int keptLimit = 64;
+}
+
+Statement::Statement(Database& database, const QString& jetSql) : m_db(database), m_jetSql(jetSql)
 {
     if (!database.isOpen()) throwJet(3420);
-    m_stmt = prepareSql(database.handle(), JetSql::rewrite(jetSql)).release();
-    m_subject = QString::fromUtf8(sqlite3_sql(m_stmt));
+    const auto kept = database.d->keptStatements.find(jetSql);
+    if (kept != database.d->keptStatements.end() && !kept->empty()) {
+        m_stmt = kept->back().stmt;
+        m_subject = std::move(kept->back().subject);
+        kept->pop_back();
+        --database.d->keptCount;
+    } else {
+        m_stmt = prepareSql(database.handle(), JetSql::rewrite(jetSql)).release();
+        m_subject = QString::fromUtf8(sqlite3_sql(m_stmt));
+    }
     m_texts.resize(size_t(sqlite3_bind_parameter_count(m_stmt)) + 1);
 }
 
-Statement::~Statement() { sqlite3_finalize(m_stmt); }
+Statement::~Statement()
+{
+    // Kept for the next Statement of the same SQL on the same connection, holding no values and
+    // no read of its own.
+    Database::Impl& db = *m_db.d;
+    if (db.conn && sqlite3_db_handle(m_stmt) == db.conn && db.keptCount < keptLimit) {
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+        db.keptStatements[m_jetSql].push_back({m_stmt, std::move(m_subject)});
+        ++db.keptCount;
+        return;
+    }
+    sqlite3_finalize(m_stmt);
+}
 
 int Statement::execute(const QVariantList& params)
 {

@@ -52,6 +52,7 @@ private:
     void check(int rc);
 
     Database& m_db;
+    QString m_jetSql;
     sqlite3_stmt* m_stmt = nullptr;
     QString m_subject;
     std::vector<std::vector<char>> m_texts;   // per placeholder, the UTF-8 of its text
