@@ -23,6 +23,7 @@
 #include "scoring/SiraKapsami.h"
 #include "students/CevrilenDataSilme.h"
 #include "students/OgrenciKaydi.h"
+#include "students/OnKayit.h"
 #include "BenchSinavi.h"
 #include "GirenlerBirlesimi.h"
 #include "HamIsaretleme.h"
@@ -436,6 +437,130 @@ BENCHMARK(BM_OgrenciKaydi)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseManualTime();
+
+// A pre-registration of `k` students from the linked program into an exam of `n` who sat: the
+// last `k` * 2/3 of its students registered again in their own classes but the first, who moves to
+// another class, and the rest new numbers without a sheet.
+QList<OnKayitliOgrenci> onKayitlilar(int n, int k)
+{
+    QList<OnKayitliOgrenci> l;
+    const int kayitli = k * 2 / 3;
+    for (int j = 0; j < k; ++j) {
+        const int no = j < kayitli ? n - kayitli + 1 + j : n + 1 + j;
+        l.append({QString::number(no), QStringLiteral("ÖĞRENCİ"), QString::number(no),
+                  j == 0 ? digerSinif(no) : kendiSinifi(no), QStringLiteral("555 111 %1").arg(no), QString(), QString(),
+                  QString()});
+    }
+    return l;
+}
+
+// Seconds of the pre-registration's writes run bare on a connection opened for them, with one full
+// page check of the file: each student's row of the exam looked up by his number, updated or
+// added with prepared statements, his class written with it; then the two classes the moving
+// student leaves and joins ranked again, only the changed ranks written.
+double hamOnKayit(const QString& yol, const QList<OnKayitliOgrenci>& ogrenciler)
+{
+    return bench::sure([&] {
+        sqlite3* vt = nullptr;
+        sqlite3_open(QFile::encodeName(yol).constData(), &vt);
+        db::registerExtensions(vt);
+        sqlite3_exec(vt, "PRAGMA quick_check", nullptr, nullptr, nullptr);
+        sqlite3_exec(vt, "begin immediate", nullptr, nullptr, nullptr);
+        sqlite3_stmt *bul = nullptr, *guncelle = nullptr, *ekle = nullptr;
+        sqlite3_prepare_v2(vt, "select rowid, cev_ogrsnf from cevrim where cev_ogrno = ? and cev_sinavno = 1", -1, &bul, nullptr);
+        sqlite3_prepare_v2(vt, "update cevrim set cev_ogradsoyad = ?, telefon = ?, velitelefon = '', TCKimlik = '', VeliEMail = '', "
+                               "cev_KLASIK = '#', cev_ogrsnf = ? where rowid = ?", -1, &guncelle, nullptr);
+        sqlite3_prepare_v2(vt, "insert into cevrim (cev_ogrno, cev_ogradsoyad, cev_sinavno, telefon, velitelefon, TCKimlik, "
+                               "VeliEMail, cev_KLASIK, cev_ogrsnf) values (?, ?, 1, ?, '', '', '', '#', ?)", -1, &ekle, nullptr);
+        QString eski, yeni;
+        for (const OnKayitliOgrenci& o : ogrenciler) {
+            const QByteArray ad = (o.ad + QLatin1Char(' ') + o.soyad).toUtf8(), tel = o.cepTelefonu.toUtf8(),
+                             sinif = o.sinif.toUtf8();
+            sqlite3_bind_int(bul, 1, o.numara.toInt());
+            const bool var = sqlite3_step(bul) == SQLITE_ROW;
+            if (var && o.sinif != QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(bul, 1)))) {
+                eski = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(bul, 1)));
+                yeni = o.sinif;
+            }
+            sqlite3_stmt* st = var ? guncelle : ekle;
+            int i = 1;
+            if (var) {
+                sqlite3_bind_text(st, i++, ad.constData(), int(ad.size()), SQLITE_TRANSIENT);
+            } else {
+                sqlite3_bind_int(st, i++, o.numara.toInt());
+                sqlite3_bind_text(st, i++, ad.constData(), int(ad.size()), SQLITE_TRANSIENT);
+            }
+            sqlite3_bind_text(st, i++, tel.constData(), int(tel.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(st, i++, sinif.constData(), int(sinif.size()), SQLITE_TRANSIENT);
+            if (var)
+                sqlite3_bind_int64(st, i, sqlite3_column_int64(bul, 0));
+            sqlite3_step(st);
+            sqlite3_reset(st);
+            sqlite3_reset(bul);
+        }
+        sqlite3_finalize(bul);
+        sqlite3_finalize(guncelle);
+        sqlite3_finalize(ekle);
+        if (!eski.isEmpty())
+            hamCalistir(vt, QStringLiteral("update cevrim set cev_sin_top = r.t, cev_sin_ozel = r.o, cev_sin_fen = r.f "
+                                           "from (select cevrim.rowid as id, "
+                                           "rank() over (partition by cev_ogrsnf order by Toplampuan desc) as t, "
+                                           "rank() over (partition by cev_ogrsnf order by coalesce(OZLPuan, 0) desc) as o, "
+                                           "rank() over (partition by cev_ogrsnf order by coalesce(Fenpuan, 0) desc) as f "
+                                           "from cevrim%1where cev_sinavno = 1 and cev_ogrsnf in (?, ?)) "
+                                           "as r where cevrim.rowid = r.id "
+                                           "and (cev_sin_top is not r.t or cev_sin_ozel is not r.o or cev_sin_fen is not r.f)")
+                                .arg(bench::girenlerBirlesimi()),
+                        {eski, yeni});
+        sqlite3_exec(vt, "commit", nullptr, nullptr, nullptr);
+        sqlite3_close(vt);
+    });
+}
+
+// The pre-registration of `k` students from the linked program (OnKayitlariYaz) into an exam of
+// `n` who sat and were ranked, beside its writes run bare.
+void BM_OnKayit(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    const int k = std::min(n / 2, 1500);
+    tamDenetimleriSay();
+    for (auto _ : state) {
+        Sinav sinav(n);
+        const QString yol = ogrencileriYaz(n);
+        // The bare writes start from the exam as it stood.
+        const QString hamYol = yol + QStringLiteral(".ham");
+        QFile::copy(yol, hamYol);
+        const QList<OnKayitliOgrenci> ogrenciler = onKayitlilar(n, k);
+        const int onceki = tamDenetimler();
+        const double kendi = bench::sure([&] {
+            OnKayitlariYaz(ogrenciler, [](qint32) {});
+            VeriDosyalariniKapat(TUM_DB);
+        });
+        const int denetim = tamDenetimler() - onceki;
+        {
+            // Every new number has a row, and the moving student stands in his new class.
+            auto vt = db::Database::open(yol);
+            const int satir = vt->openRecordset(QStringLiteral("select count(*) from cevrim"), db::RsType::Snapshot)->value(0).toInt();
+            const int tasinan = vt->openRecordset(QStringLiteral("select count(*) from cevrim where cev_ogrno = ? and cev_ogrsnf = ?"),
+                                                  {ogrenciler[0].numara.toInt(), ogrenciler[0].sinif}, db::RsType::Snapshot)
+                                    ->value(0)
+                                    .toInt();
+            if (satir != n + k - k * 2 / 3 || tasinan != 1)
+                state.SkipWithError("the students were not written as listed");
+        }
+        double ham = 0;
+        try {
+            ham = hamOnKayit(hamYol, ogrenciler);
+        } catch (const std::runtime_error& e) {
+            state.SkipWithError(e.what());
+            break;
+        }
+        bench::oranYaz(state, kendi, ham);
+        state.counters["full_checks"] = denetim;
+    }
+    state.SetLabel(std::to_string(k) + " students into " + std::to_string(n));
+}
+BENCHMARK(BM_OnKayit)->ArgsProduct({bench::secim({20000}, {50})})->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 } // namespace
 

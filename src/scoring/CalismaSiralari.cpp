@@ -13,9 +13,9 @@ void CalismaSinavininSiralariniYenile(db::Database& sinavDb, const SiraKapsami& 
     KayitliSiralariYenile(sinavDb, sinavNo, KttSinaviMi(sinavNo), kapsam);
 }
 
-void CalismaSinavindanAyrilanSiralari(db::Database& sinavDb, qint64 satir)
+void CalismaSinavindaSiraHareketi(db::Database& sinavDb, const SiraHareketi& hareket)
 {
     const qint32 sinavNo = ctx().AktifSinavNo;
-    const SiraDeyimi deyim = AyrilanSiraDeyimi(sinavNo, KttSinaviMi(sinavNo), satir);
+    const SiraDeyimi deyim = SiraHareketiDeyimi(sinavNo, KttSinaviMi(sinavNo), hareket);
     sinavDb.execute(deyim.sql, deyim.degerler, db::FailOnError);
 }

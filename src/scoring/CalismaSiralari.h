@@ -11,7 +11,7 @@ namespace db { class Database; }
 // a change that touches no group ranks nothing. Errors reach the caller.
 void CalismaSinavininSiralariniYenile(db::Database& sinavDb, const SiraKapsami& kapsam = SiraKapsami::hepsi());
 
-// Puts right the stored ranks of the working exam that a student who sat leaves behind (the
-// statement of AyrilanSiraDeyimi for his cevrim row), inside the deletion's transaction and before
-// his row is deleted. Errors reach the caller.
-void CalismaSinavindanAyrilanSiralari(db::Database& sinavDb, qint64 satir);
+// Puts right the stored ranks of the working exam that one student's change moves (the statement
+// of SiraHareketiDeyimi), inside the change's transaction: a leaver's before his row is deleted,
+// a joiner's or a mover's once his row holds his groups and scores. Errors reach the caller.
+void CalismaSinavindaSiraHareketi(db::Database& sinavDb, const SiraHareketi& hareket);

@@ -123,36 +123,118 @@ SiraDeyimi KayitliSiraDeyimi(qint32 sinavNo, bool ktt, const SiraKapsami& kapsam
     return d;
 }
 
-SiraDeyimi AyrilanSiraDeyimi(qint32 sinavNo, bool ktt, qint64 satir)
+SiraDeyimi SiraHareketiDeyimi(qint32 sinavNo, bool ktt, const SiraHareketi& h)
 {
     const QList<SiraPuani> siralanan = siralananlar(ktt);
+    const bool katilir = h.katilir[0] || h.katilir[1] || h.katilir[2];
+    const QString siralanmaz = QString::number(SiralanmazPuan);
+    const QString sube = GrupSutunu(QStringLiteral("cevrim.cev_Sube"));
     const QString sinif = SinifSutunlari(QStringLiteral("cevrim.cev_Sube"), QStringLiteral("cevrim.cev_ogrsnf"));
-    // Each row of the exam who sat is looked at once: whether each of his scores is ranked below
-    // the leaver's (one fewer then stands above it), and whether he shares the leaver's branch and
-    // his class within it; the ranks are then lowered from those flags alone.
-    QStringList ayrilanPuanlari, okunan, asagidalar, bayraklar, atamalar;
+    // Each row of the exam who sat is looked at once, for the flags the move needs: whether each
+    // of his scores is ranked below the mover's (b<p>: one more or one fewer then stands above it)
+    // or above it (a<p>: it stands above the joiner), whether he shares the branch and the class
+    // the mover's row holds (y1, y2) and those he leaves, where they are others (e1, e2); the
+    // ranks are then moved from those flags alone.
+    QStringList oPuanlari, okunan, dAdlari{QStringLiteral("satir")}, dTerimleri{QStringLiteral("cevrim.rowid")}, ilgili;
     for (qsizetype p = 0; p < siralanan.size(); ++p) {
         const QString puan = QLatin1String(siralanan[p].puan);
-        ayrilanPuanlari << QStringLiteral("a_p%1").arg(p);
+        oPuanlari << QStringLiteral("o_p%1").arg(p);
         okunan << puan;
-        const QString asagida = QStringLiteral("(%1 > %2 and %1 < a_p%3)").arg(puan).arg(SiralanmazPuan).arg(p);
-        asagidalar << asagida;
-        bayraklar << QStringLiteral("b%1").arg(p);
-        const QString grup[3] = {QString(), QStringLiteral(" and alttakiler.ayniSube"), QStringLiteral(" and alttakiler.ayniSinif")};
-        for (int k = 0; k < 3; ++k)
-            atamalar << QStringLiteral("%1 = %1 - (alttakiler.b%2%3)").arg(QLatin1String(siralanan[p].sutunlar[k])).arg(p).arg(grup[k]);
+        const QString alt = QStringLiteral("(%1 > %2 and %1 < o_p%3)").arg(puan, siralanmaz).arg(p);
+        dAdlari << QStringLiteral("b%1").arg(p);
+        dTerimleri << alt;
+        ilgili << alt;
+        if (katilir) {
+            const QString ust = QStringLiteral("(o_p%2 > %3 and %1 > o_p%2)").arg(puan).arg(p).arg(siralanmaz);
+            dAdlari << QStringLiteral("a%1").arg(p);
+            dTerimleri << ust;
+            ilgili << ust;
+        }
     }
+    const QString grupTerimi[3] = {QString(), sube + QStringLiteral(" = %1_sube"),
+                                   QStringLiteral("(%1) = (%2_sube, %2_sinif)").arg(sinif)};
+    QString yeniGrup[3] = {QStringLiteral("1"), QStringLiteral("y1"), QStringLiteral("y2")};
+    QString eskiGrup[3] = {QStringLiteral("1"), QStringLiteral("y1"), QStringLiteral("y2")};
+    for (int k = 1; k < 3; ++k) {
+        if (h.katilir[k] || (h.ayrilir[k] && !h.eskiGrup)) {
+            dAdlari << yeniGrup[k];
+            dTerimleri << grupTerimi[k].arg(QStringLiteral("o"));
+        }
+        if (h.ayrilir[k] && h.eskiGrup) {
+            eskiGrup[k] = QStringLiteral("e%1").arg(k);
+            dAdlari << eskiGrup[k];
+            dTerimleri << grupTerimi[k].arg(QStringLiteral("e"));
+        }
+    }
+    // Per rank column: the others' step and the joiner's own rank; columns of no scope moved stay.
+    QStringList adimlar, kendi, uSutunlari, atamalar, toplamlar, tSutunlari, degisen;
+    for (qsizetype p = 0; p < siralanan.size(); ++p)
+        for (int k = 0; k < 3; ++k) {
+            if (!h.katilir[k] && !h.ayrilir[k])
+                continue;
+            const QString v = QStringLiteral("v%1%2").arg(p).arg(k);
+            QStringList adim;
+            if (h.katilir[k])
+                adim << yeniGrup[k];
+            if (h.ayrilir[k])
+                adim << QStringLiteral("- ") + eskiGrup[k];
+            const QString adimTerimi = QStringLiteral("b%1 * (%2)").arg(p).arg(adim.join(QLatin1Char(' ')));
+            adimlar << adimTerimi;
+            degisen << adimTerimi + QStringLiteral(" <> 0");
+            uSutunlari << v;
+            const QString sutun = QLatin1String(siralanan[p].sutunlar[k]);
+            if (h.katilir[k]) {
+                const QString t = QStringLiteral("t%1%2").arg(p).arg(k);
+                toplamlar << QStringLiteral("coalesce(sum(a%1 and %2), 0)").arg(p).arg(yeniGrup[k]);
+                tSutunlari << t;
+                kendi << QStringLiteral("case when not o_girdi then null when o_p%1 > %2 then 1 + %3 else 0 end")
+                             .arg(p)
+                             .arg(siralanmaz, t);
+                atamalar << QStringLiteral("%1 = case when u.oz then u.%2 else %1 + u.%2 end").arg(sutun, v);
+            } else {
+                kendi << QStringLiteral("0");
+                atamalar << QStringLiteral("%1 = %1 + u.%2").arg(sutun, v);
+            }
+        }
+    if (katilir)
+        // A joiner without a sheet keeps no score a path stored for him before.
+        for (const char* p : {"Toplampuan", "Fenpuan", "OZLPuan", "KTTPuan"})
+            atamalar << QStringLiteral("%1 = case when u.oz and not u.girdi then null else %1 end").arg(QLatin1String(p));
+
+    // A move within the exam looks only at the rows of the groups it leaves and joins.
+    QString gruplar = QStringLiteral("1");
+    if (!h.katilir[0] && !h.ayrilir[0])
+        gruplar = h.katilir[1] || h.ayrilir[1]
+                      ? QStringLiteral("(%1 = o_sube or %1 = e_sube)").arg(sube)
+                      : QStringLiteral("((%1) = (o_sube, o_sinif) or (%1) = (e_sube, e_sinif))").arg(sinif);
+    QString u = QStringLiteral("select satir, 0 as oz, 1 as girdi, %1 from d where %2")
+                    .arg(adimlar.join(QStringLiteral(", ")), degisen.join(QStringLiteral(" or ")));
+    QString t;
+    if (katilir) {
+        t = QStringLiteral(", t(%1) as materialized (select %2 from d)").arg(tSutunlari.join(QStringLiteral(", ")),
+                                                                              toplamlar.join(QStringLiteral(", ")));
+        u += QStringLiteral(" union all select o_satir, 1, o_girdi, %1 from o, t").arg(kendi.join(QStringLiteral(", ")));
+    }
+    // The group he leaves, where it is not his row's: bound after the row and the exam.
+    QString e;
     SiraDeyimi d;
-    d.sql = QStringLiteral("with ayrilan(a_satir, a_sube, a_sinif, %1) as materialized (select rowid, %2, %3 from cevrim "
-                           "where rowid = ? and cev_sinavno = ? and %4), "
-                           "alttakiler(satir, %5, ayniSube, ayniSinif) as materialized (select cevrim.rowid, %6, %7 = a_sube, "
-                           "(%2) = (a_sube, a_sinif) from cevrim, ayrilan where cevrim.cev_sinavno = ? "
-                           "and cevrim.rowid <> a_satir and (%8) and %4) "
-                           "update cevrim set %9 from alttakiler where cevrim.rowid = alttakiler.satir")
-                .arg(ayrilanPuanlari.join(QStringLiteral(", ")), sinif, okunan.join(QStringLiteral(", ")), SinavaGirdiKosulu(),
-                     bayraklar.join(QStringLiteral(", ")), asagidalar.join(QStringLiteral(", ")),
-                     GrupSutunu(QStringLiteral("cevrim.cev_Sube")), asagidalar.join(QStringLiteral(" or ")))
-                .arg(atamalar.join(QStringLiteral(", ")));
-    d.degerler << satir << sinavNo << sinavNo;
+    d.degerler << h.satir << sinavNo;
+    if (h.eskiGrup) {
+        e = QStringLiteral("e(e_sube, e_sinif) as materialized (select ?, ?), ");
+        d.degerler << GrupAdi(h.eskiGrup->first) << GrupAdi(h.eskiGrup->second);
+    }
+    d.degerler << sinavNo;
+    d.sql = QStringLiteral("with o(o_satir, o_girdi, o_sube, o_sinif, %1) as materialized (select rowid, %2, %3, %4 from cevrim "
+                           "where rowid = ? and cev_sinavno = ?), %5"
+                           "d(%6) as materialized (select %7 from cevrim, o%8 "
+                           "where o_girdi and cevrim.cev_sinavno = ? and cevrim.rowid <> o_satir and %9 and (%10) and %11)")
+                .arg(oPuanlari.join(QStringLiteral(", ")), SinavaGirdiKosulu(),
+                     SinifSutunlari(QStringLiteral("cev_Sube"), QStringLiteral("cev_ogrsnf")), okunan.join(QStringLiteral(", ")), e,
+                     dAdlari.join(QStringLiteral(", ")), dTerimleri.join(QStringLiteral(", ")),
+                     h.eskiGrup ? QStringLiteral(", e") : QString(), gruplar)
+                .arg(ilgili.join(QStringLiteral(" or ")), SinavaGirdiKosulu())
+            + t
+            + QStringLiteral(", u(satir, oz, girdi, %1) as (%2) update cevrim set %3 from u where cevrim.rowid = u.satir")
+                  .arg(uSutunlari.join(QStringLiteral(", ")), u, atamalar.join(QStringLiteral(", ")));
     return d;
 }

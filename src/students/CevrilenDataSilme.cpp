@@ -43,7 +43,7 @@ void siralariniBirak(const QList<NumaraliSatir>& satirlar)
 {
     for (const NumaraliSatir& s : satirlar)
         if (s.girdi)
-            CalismaSinavindanAyrilanSiralari(sinavDb(), s.rowid);
+            CalismaSinavindaSiraHareketi(sinavDb(), SiraHareketi::ayrilan(s.rowid));
 }
 
 // The student's own row: the first of his number whose class (one class by its key) and name are

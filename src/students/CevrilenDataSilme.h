@@ -18,7 +18,7 @@ QStringList AyniNumaraliDigerOgrenciler(const CevrilenOgrenci& ogrenci);
 
 // Deletes the student of a number that no other student of the working exam carries (the student
 // record loads no shared number): the exam's cevrim row of the number and the answer row of that
-// number, and puts right the ranks of the students below him (CalismaSinavindanAyrilanSiralari),
+// number, and puts right the ranks of the students below him (CalismaSinavindaSiraHareketi),
 // in one transaction. Opens the exam database when closed and closes it after; errors reach the
 // caller with nothing deleted.
 void CevrilenOgrenciyiSil(qint32 numara);

@@ -16,6 +16,8 @@
 #include "scoring/SinifGrubu.h"
 #include "students/CevapDuzeltme.h"
 
+#include <optional>
+
 namespace {
 
 struct DersSatiriTanimi {
@@ -169,12 +171,13 @@ OgrenciKayitSonucu OgrenciyiKaydet(const OgrenciGirisi& g, bool yeni, QStringLis
         return OgrenciKayitSonucu::KitapcikYok;
     SinavDbOturumu oturum;
     Islem islem(sinavDb());
-    // A student who sat, added or moved to another class, changes the ranks of the groups he
-    // leaves and joins: those ranks are put right before the save is committed; a phone or a
-    // student without a sheet changes none.
-    SiraKapsami kapsam;
-    const auto onayla = [&islem, &kapsam] {
-        CalismaSinavininSiralariniYenile(sinavDb(), kapsam);
+    // A student who sat, added or moved to another class, moves the ranks he passes in the groups
+    // he leaves and joins: they are put right before the save is committed; a phone or a student
+    // without a sheet moves none.
+    std::optional<SiraHareketi> hareket;
+    const auto onayla = [&islem, &hareket] {
+        if (hareket)
+            CalismaSinavindaSiraHareketi(sinavDb(), *hareket);
         islem.onayla();
     };
     qint64 satir = 0;
@@ -211,14 +214,15 @@ OgrenciKayitSonucu OgrenciyiKaydet(const OgrenciGirisi& g, bool yeni, QStringLis
     if (yeni) {
         if (satir != 0)
             return OgrenciKayitSonucu::NumaraVar;
-        if (!sinifiYaz(yeniCevrimSatiri(g)))
+        const qint64 yeniSatir = yeniCevrimSatiri(g);
+        if (!sinifiYaz(yeniSatir))
             return OgrenciKayitSonucu::SubeSecilmeli;
         cevapSatiriEkle(g);
         // An answers row of his number left with a sheet makes him one who sat.
         if (sayi(QStringLiteral("select count(*) from OgrenciCevaplari where ogr_numara = ? and %1").arg(GirenCevapKosulu()),
                  {g.numara})
             > 0)
-            kapsam.uyelikDegisti(grup.sube, grup.sinif);
+            hareket = SiraHareketi::katilan(yeniSatir);
         onayla();
         return OgrenciKayitSonucu::Kaydedildi;
     }
@@ -231,13 +235,11 @@ OgrenciKayitSonucu OgrenciyiKaydet(const OgrenciGirisi& g, bool yeni, QStringLis
     if (!sinifiYaz(satir))
         return OgrenciKayitSonucu::SubeSecilmeli;
     if (girdi && !sinavda) {
-        kapsam.uyelikDegisti(grup.sube, grup.sinif);
-    } else if (girdi && !AyniGrup(sube, grup.sube)) {
-        // Into a class of another branch: he leaves his branch and joins the other.
-        kapsam.uyelikDegisti(sube, eskiSinif);
-        kapsam.uyelikDegisti(grup.sube, grup.sinif);
-    } else if (girdi && !AyniGrup(eskiSinif, grup.sinif)) {
-        kapsam.sinifDegisti(sube, eskiSinif, grup.sinif);
+        hareket = SiraHareketi::katilan(satir);
+    } else if (girdi && (!AyniGrup(sube, grup.sube) || !AyniGrup(eskiSinif, grup.sinif))) {
+        // Into another class, of his branch or of another: he leaves his class (and branch) and
+        // joins the other.
+        hareket = SiraHareketi::tasinan(satir, sube, eskiSinif, !AyniGrup(sube, grup.sube));
     }
     // A stored letter other than the new one (Null and blank are no letter) is a booklet change.
     bool degisti = !eskiKitapcik.isNull() && eskiKitapcik.toString() != g.kitapcik;

@@ -1,15 +1,22 @@
 #include "students/OnKayit.h"
 
 #include "core/AktarimHatasi.h"
+#include "core/GrupAdlari.h"
+#include "core/SinavaGirenler.h"
 #include "core/Databases.h"
 #include "core/Islem.h"
 #include "core/TypedNumbers.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
+#include "platform/db/Statement.h"
 #include "platform/error/PlatformError.h"
 #include "scoring/CalismaSiralari.h"
 #include "scoring/SinifGrubu.h"
+
+#include <QSet>
+
+#include <optional>
 
 namespace {
 
@@ -19,15 +26,25 @@ void sinavDbAc()
         VeriDosyalariniAc(SINAV_DB);
 }
 
-// Writes the student's row but for his class; returns its rowid.
-qint64 ogrenciYaz(const OnKayitliOgrenci& o, qint32 numara)
+// A row the pre-registration wrote: its rowid and, for a row that was there, the branch and class
+// it stood in before.
+struct OnKayitSatiri {
+    qint64 satir = 0;
+    std::optional<std::pair<QString, QString>> eskiGrup;
+};
+
+// Writes the student's row but for his class.
+OnKayitSatiri ogrenciYaz(const OnKayitliOgrenci& o, qint32 numara)
 {
     auto rs = sinavDb().openRecordset(QStringLiteral("select * from cevrim where cev_ogrno=? and cev_sinavno=?"),
                                       {numara, ctx().AktifSinavNo}, db::RsType::Dynaset);
-    if (rs->eof())
+    OnKayitSatiri yazilan;
+    if (rs->eof()) {
         rs->addNew();
-    else
+    } else {
+        yazilan.eskiGrup = std::pair{N_TVAR(rs->value(QStringLiteral("cev_Sube"))), N_TVAR(rs->value(QStringLiteral("cev_ogrsnf")))};
         rs->edit();
+    }
     rs->setValue(QStringLiteral("cev_ogrno"), numara);
     rs->setValue(QStringLiteral("cev_ogradsoyad"), (o.ad.trimmed() + QLatin1Char(' ') + o.soyad.trimmed()).left(30));
     rs->setValue(QStringLiteral("cev_sinavno"), ctx().AktifSinavNo);
@@ -37,9 +54,52 @@ qint64 ogrenciYaz(const OnKayitliOgrenci& o, qint32 numara)
     rs->setValue(QStringLiteral("VeliEMail"), o.veliEPosta);
     rs->setValue(QStringLiteral("cev_KLASIK"), QStringLiteral("#"));
     rs->update();
-    return rs->lastModifiedRowId();
+    yazilan.satir = rs->lastModifiedRowId();
+    return yazilan;
 }
 
+// Puts right the ranks the written rows move: a row added for a number whose sheet was read
+// joins the ranking, a row of a student who sat moved to another class leaves his class (and
+// branch) for the other; the others move none. One such student moves only the ranks he passes;
+// several are ranked again together in the groups they touched, since each one's statement holds
+// only while the others stand where their ranks say. A number listed twice is one row, which
+// stands in the group written last.
+void siralariDuzelt(const QVector<OnKayitSatiri>& satirlar, const QVector<SinifGrubu>& gruplar)
+{
+    db::Statement girdiMi(sinavDb(), QStringLiteral("select %1 from cevrim where rowid = ?").arg(SinavaGirdiKosulu()));
+    QVector<SiraHareketi> hareketler;
+    SiraKapsami kapsam;
+    QSet<qint64> bakilan;
+    for (qsizetype i = std::min(satirlar.size(), gruplar.size()) - 1; i >= 0; --i) {
+        const OnKayitSatiri& s = satirlar[i];
+        const SinifGrubu& g = gruplar[i];
+        if (bakilan.contains(s.satir))
+            continue;
+        bakilan.insert(s.satir);
+        const bool subeDegisti = s.eskiGrup && !AyniGrup(s.eskiGrup->first, g.sube);
+        if (s.eskiGrup && !subeDegisti && AyniGrup(s.eskiGrup->second, g.sinif))
+            continue;
+        girdiMi.query({s.satir});
+        if (!girdiMi.next() || !girdiMi.value(0).toBool())
+            continue;
+        if (!s.eskiGrup) {
+            hareketler.append(SiraHareketi::katilan(s.satir));
+            kapsam.uyelikDegisti(g.sube, g.sinif);
+            continue;
+        }
+        hareketler.append(SiraHareketi::tasinan(s.satir, s.eskiGrup->first, s.eskiGrup->second, subeDegisti));
+        if (!subeDegisti) {
+            kapsam.sinifDegisti(g.sube, s.eskiGrup->second, g.sinif);
+            continue;
+        }
+        kapsam.siniflar << *s.eskiGrup << std::pair{g.sube, g.sinif};
+        kapsam.subeler << s.eskiGrup->first << g.sube;
+    }
+    if (hareketler.size() == 1)
+        CalismaSinavindaSiraHareketi(sinavDb(), hareketler.constFirst());
+    else
+        CalismaSinavininSiralariniYenile(sinavDb(), kapsam);
+}
 
 QString ogrenciAdi(qint32 sira, const OnKayitliOgrenci& o)
 {
@@ -72,18 +132,20 @@ void OnKayitlariYaz(const QList<OnKayitliOgrenci>& ogrenciler, const std::functi
     // ranked again with them before they are committed, the run stopped by a failure too.
     Islem islem(sinavDb());
     QVector<SinifGrubuYazimi> siniflar;
-    const auto onayla = [&islem, &siniflar] {
+    QVector<OnKayitSatiri> satirlar;
+    const auto onayla = [&islem, &siniflar, &satirlar] {
         // The linked programs name no branch: a stored one stays where the class is in it, and
         // the class gives it otherwise; no choice is asked of a list.
-        static_cast<void>(SinifGruplariniYaz(sinavDb(), ctx().AktifSinavNo, siniflar, false));
-        CalismaSinavininSiralariniYenile(sinavDb());
+        const SinifGrubuSonucu gruplar = SinifGruplariniYaz(sinavDb(), ctx().AktifSinavNo, siniflar, false);
+        siralariDuzelt(satirlar, gruplar.yazilanlar);
         islem.onayla();
     };
     qint32 sira = 0;
     for (const OnKayitliOgrenci& o : ogrenciler) {
         ilerle(++sira);
         try {
-            siniflar.append({ogrenciYaz(o, qint32(OgrenciNumarasiOku(o.numara).sayi)), {o.sinif.left(6), {}, {}}});
+            satirlar.append(ogrenciYaz(o, qint32(OgrenciNumarasiOku(o.numara).sayi)));
+            siniflar.append({satirlar.constLast().satir, {o.sinif.left(6), {}, {}}});
         } catch (const PlatformError& e) {
             const PlatformError hata = AktarimHatasiYap(e, ogrenciAdi(sira, o));
             onayla();

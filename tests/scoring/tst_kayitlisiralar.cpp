@@ -8,6 +8,7 @@
 #include "scoring/YenidenHesaplama.h"
 
 #include <QLocale>
+#include <QRandomGenerator>
 
 #include <cmath>
 
@@ -57,7 +58,7 @@ constexpr SiraSutunu sutunlar[] = {{"cev_der_top", 0, 0},  {"cev_sube_top", 0, 1
                                    {"cev_der_ozel", 1, 0}, {"cev_sube_ozel", 1, 1}, {"cev_sin_ozel", 1, 2},
                                    {"cev_der_fen", 2, 0},  {"cev_sube_fen", 2, 1},  {"cev_sin_fen", 2, 2}};
 
-QString grup(const QVariant& v)
+QString grupKodu(const QVariant& v)
 {
     static const QLocale tr(QLocale::Turkish);
     return tr.toUpper(v.toString().trimmed());
@@ -76,9 +77,10 @@ double puan(const Ogrenci& o, int p, bool ktt)
     }
 }
 
-// One more than those of the scope who sat with a higher score (student `ayrilan` gone); no rank
-// below -999 (0), none for a student who did not sit (Null).
-QVariant beklenenSira(const Ogrenci& o, const SiraSutunu& s, bool ktt, int ayrilan = 0)
+// One more than those of the scope among `hepsi` who sat with a higher score (student `ayrilan`
+// gone); no rank below -999 (0), none for a student who did not sit (Null).
+QVariant beklenenSira(const Ogrenci& o, const SiraSutunu& s, bool ktt, int ayrilan = 0,
+                      const QList<Ogrenci>& hepsi = ogrenciler())
 {
     if (!o.girdi)
         return QVariant();
@@ -86,9 +88,9 @@ QVariant beklenenSira(const Ogrenci& o, const SiraSutunu& s, bool ktt, int ayril
     if (p <= -999)
         return 0;
     int n = 1;
-    for (const Ogrenci& b : ogrenciler())
+    for (const Ogrenci& b : hepsi)
         if (b.sinavNo == 1 && b.no != ayrilan && b.girdi && puan(b, s.puan, ktt) > -999 && puan(b, s.puan, ktt) > p
-            && (s.kapsam < 1 || grup(b.sube) == grup(o.sube)) && (s.kapsam < 2 || grup(b.sinif) == grup(o.sinif)))
+            && (s.kapsam < 1 || grupKodu(b.sube) == grupKodu(o.sube)) && (s.kapsam < 2 || grupKodu(b.sinif) == grupKodu(o.sinif)))
             ++n;
     return n;
 }
@@ -101,9 +103,9 @@ bool kapsamda(const SiraKapsami& k, const Ogrenci& o, int kapsam)
     if (kapsam == 0)
         return k.sinav;
     if (kapsam == 1)
-        return std::any_of(k.subeler.cbegin(), k.subeler.cend(), [&](const QString& s) { return grup(s) == grup(o.sube); });
+        return std::any_of(k.subeler.cbegin(), k.subeler.cend(), [&](const QString& s) { return grupKodu(s) == grupKodu(o.sube); });
     return std::any_of(k.siniflar.cbegin(), k.siniflar.cend(), [&](const auto& s) {
-        return grup(s.first) == grup(o.sube) && grup(s.second) == grup(o.sinif);
+        return grupKodu(s.first) == grupKodu(o.sube) && grupKodu(s.second) == grupKodu(o.sinif);
     });
 }
 
@@ -112,21 +114,66 @@ QString metin(const QVariant& v)
     return v.isNull() ? QStringLiteral("null") : QString::number(v.toDouble());
 }
 
+// Every stored rank of exam 1's students of `hepsi` that is not the ranking of `hepsi` written
+// here (a topic-scan exam has no second-score ranks), as "number column: stored, not expected".
+QStringList siraFarklari(const SinavKoku& s, const QList<Ogrenci>& hepsi, bool ktt)
+{
+    QStringList farklar;
+    auto vt = db::Database::open(s.sinav);
+    for (const Ogrenci& o : hepsi) {
+        if (o.sinavNo != 1)
+            continue;
+        auto rs = vt->openRecordset(QStringLiteral("select * from cevrim where cev_ogrno = ?"), {o.no}, db::RsType::Snapshot);
+        for (const SiraSutunu& c : sutunlar) {
+            if (ktt && c.puan == 2)
+                continue;
+            const QVariant beklenen = beklenenSira(o, c, ktt, 0, hepsi);
+            const QVariant kayitli = rs->value(QLatin1String(c.ad));
+            if (metin(kayitli) != metin(beklenen))
+                farklar << QStringLiteral("%1 %2: %3, not %4").arg(o.no).arg(QLatin1String(c.ad), metin(kayitli), metin(beklenen));
+        }
+    }
+    return farklar;
+}
+
+// Stores one student of the table as the tests' rows hold him, his ranks wrong (999).
+void ogrenciEkle(const SinavKoku& s, const Ogrenci& o)
+{
+    const QStringList atamalar(qsizetype(std::size(sutunlar)), QStringLiteral("999"));
+    s.sql(QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno, cev_Sube, cev_ogrsnf, Toplampuan, Fenpuan, "
+                         "OZLPuan, KTTPuan, cev_der_top, cev_sube_top, cev_sin_top, cev_der_ozel, cev_sube_ozel, "
+                         "cev_sin_ozel, cev_der_fen, cev_sube_fen, cev_sin_fen) values (?, ?, ?, ?, ?, ?, ?, ?, %1)")
+              .arg(atamalar.join(QStringLiteral(", "))),
+          {o.sinavNo, o.no, o.sube, o.sinif, o.tm, o.fm, o.ozel, o.ktt});
+    // A student typed in before his sheet keeps an answers row without answers.
+    s.sql(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap) values (?, ?)"),
+          {o.no, o.girdi ? QVariant(QStringLiteral("ABCD")) : QVariant()});
+}
+
+qint64 satiri(const SinavKoku& s, int no)
+{
+    return s.deger(QStringLiteral("select rowid from cevrim where cev_ogrno = ?"), {no}).toLongLong();
+}
+
+void hareketEt(const SinavKoku& s, bool ktt, const SiraHareketi& h)
+{
+    auto vt = db::Database::open(s.sinav);
+    const SiraDeyimi d = SiraHareketiDeyimi(1, ktt, h);
+    vt->execute(d.sql, d.degerler, db::FailOnError);
+}
+
+void hepsiniSirala(const SinavKoku& s, bool ktt)
+{
+    auto vt = db::Database::open(s.sinav);
+    KayitliSiralariYenile(*vt, 1, ktt, SiraKapsami::hepsi());
+}
+
 // The students of the table stored with every rank wrong, so that a rank left unwritten shows.
 void ogrencileriYaz(const SinavKoku& s)
 {
     const auto toplu = s.topluYaz();
-    for (const Ogrenci& o : ogrenciler()) {
-        const QStringList atamalar(qsizetype(std::size(sutunlar)), QStringLiteral("999"));
-        s.sql(QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno, cev_Sube, cev_ogrsnf, Toplampuan, Fenpuan, "
-                             "OZLPuan, KTTPuan, cev_der_top, cev_sube_top, cev_sin_top, cev_der_ozel, cev_sube_ozel, "
-                             "cev_sin_ozel, cev_der_fen, cev_sube_fen, cev_sin_fen) values (?, ?, ?, ?, ?, ?, ?, ?, %1)")
-                  .arg(atamalar.join(QStringLiteral(", "))),
-              {o.sinavNo, o.no, o.sube, o.sinif, o.tm, o.fm, o.ozel, o.ktt});
-        // A student typed in before his sheet keeps an answers row without answers.
-        s.sql(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap) values (?, ?)"),
-              {o.no, o.girdi ? QVariant(QStringLiteral("ABCD")) : QVariant()});
-    }
+    for (const Ogrenci& o : ogrenciler())
+        ogrenciEkle(s, o);
 }
 
 // Every rank column of every row, in rowid order.
@@ -217,7 +264,7 @@ private slots:
         {
             auto vt = db::Database::open(s.sinav);
             KayitliSiralariYenile(*vt, 1, ktt, SiraKapsami::hepsi());
-            const SiraDeyimi d = AyrilanSiraDeyimi(1, ktt, satir);
+            const SiraDeyimi d = SiraHareketiDeyimi(1, ktt, SiraHareketi::ayrilan(satir));
             vt->execute(d.sql, d.degerler, db::FailOnError);
             vt->execute(QStringLiteral("delete from cevrim where rowid = ?"), {satir}, db::FailOnError);
             vt->execute(QStringLiteral("delete from OgrenciCevaplari where ogr_numara = ?"), {no}, db::FailOnError);
@@ -238,6 +285,155 @@ private slots:
                                                                         metin(beklenen));
             }
         QVERIFY2(farklar.isEmpty(), qPrintable(farklar.join(QStringLiteral("; "))));
+    }
+
+    void katilaninAltindakilerDuser_data()
+    {
+        QTest::addColumn<int>("no");
+        QTest::addColumn<bool>("ktt");
+        for (const bool ktt : {false, true})
+            for (const Ogrenci& o : ogrenciler())
+                QTest::newRow(qPrintable(QStringLiteral("student %1%2").arg(o.no).arg(ktt ? QStringLiteral(", topic scan") : QString())))
+                    << o.no << ktt;
+    }
+    // A student joins a ranked exam (ties, students without a sheet or a branch, branches in other
+    // letters, a score no rank counts, another exam's row): the ranks his statement leaves are
+    // those of a whole ranking with him; one without a sheet is left with no rank and no score.
+    void katilaninAltindakilerDuser()
+    {
+        QFETCH(int, no);
+        QFETCH(bool, ktt);
+        SinavKoku s;
+        Ogrenci katilan{};
+        {
+            const auto toplu = s.topluYaz();
+            for (const Ogrenci& o : ogrenciler())
+                if (o.no != no)
+                    ogrenciEkle(s, o);
+                else
+                    katilan = o;
+        }
+        hepsiniSirala(s, ktt);
+        ogrenciEkle(s, katilan);
+        hareketEt(s, ktt, SiraHareketi::katilan(satiri(s, no)));
+        const QStringList farklar = siraFarklari(s, ogrenciler(), ktt);
+        QVERIFY2(farklar.isEmpty(), qPrintable(farklar.join(QStringLiteral("; "))));
+        if (!katilan.girdi)
+            QVERIFY(s.deger(QStringLiteral("select Toplampuan from cevrim where cev_ogrno = ?"), {no}).isNull());
+    }
+
+    void tasinaninSiralari_data()
+    {
+        QTest::addColumn<int>("no");
+        QTest::addColumn<bool>("subesi");
+        QTest::addColumn<bool>("ktt");
+        for (const bool ktt : {false, true})
+            for (const bool subesi : {false, true})
+                for (const Ogrenci& o : ogrenciler())
+                    QTest::newRow(qPrintable(QStringLiteral("student %1 to another %2%3")
+                                                 .arg(o.no)
+                                                 .arg(subesi ? QStringLiteral("branch") : QStringLiteral("class"),
+                                                      ktt ? QStringLiteral(", topic scan") : QString())))
+                        << o.no << subesi << ktt;
+    }
+    // A student moves to another class of his branch, or to a class of another branch: the ranks
+    // the move's statement leaves are those of a whole ranking with him in his new class.
+    void tasinaninSiralari()
+    {
+        QFETCH(int, no);
+        QFETCH(bool, subesi);
+        QFETCH(bool, ktt);
+        SinavKoku s;
+        ogrencileriYaz(s);
+        hepsiniSirala(s, ktt);
+        QList<Ogrenci> hepsi = ogrenciler();
+        Ogrenci& o = *std::find_if(hepsi.begin(), hepsi.end(), [no](const Ogrenci& x) { return x.no == no; });
+        const QString eskiSube = o.sube.toString(), eskiSinif = o.sinif.toString();
+        if (subesi)
+            o.sube = grupKodu(o.sube) == QLatin1String("B") ? QStringLiteral("a") : QStringLiteral(" b");
+        o.sinif = grupKodu(o.sinif) == QLatin1String("8B") ? QStringLiteral("7") : QStringLiteral("8b ");
+        s.sql(QStringLiteral("update cevrim set cev_Sube = ?, cev_ogrsnf = ? where cev_ogrno = ?"), {o.sube, o.sinif, no});
+        hareketEt(s, ktt, SiraHareketi::tasinan(satiri(s, no), eskiSube, eskiSinif, subesi));
+        const QStringList farklar = siraFarklari(s, hepsi, ktt);
+        QVERIFY2(farklar.isEmpty(), qPrintable(farklar.join(QStringLiteral("; "))));
+    }
+
+    // A seeded walk of joins, deletions, class and branch changes, sheets read for registered
+    // students and corrected scores, each put right by its own statement on the ranks the others
+    // left: after every step the stored ranks are those of a ranking written apart.
+    void siraHareketleriDizisi_data()
+    {
+        QTest::addColumn<bool>("ktt");
+        QTest::newRow("scores") << false;
+        QTest::newRow("topic scan") << true;
+    }
+    void siraHareketleriDizisi()
+    {
+        QFETCH(bool, ktt);
+        SinavKoku s;
+        ogrencileriYaz(s);
+        hepsiniSirala(s, ktt);
+        QList<Ogrenci> hepsi = ogrenciler();
+        QRandomGenerator rastgele(137);
+        const auto sec = [&rastgele](const QVariantList& l) { return l[int(rastgele.bounded(int(l.size())))]; };
+        const QVariantList tm{-5, 0, 100, 250, 300.5}, fm{0, 95, 150}, ozel{-1000, 1, 10, 20}, kttPuan{-3, 2, 45, 45.5};
+        const QVariantList subeler{QStringLiteral("A"), QStringLiteral("a "), QStringLiteral("B"), QVariant(),
+                                   QStringLiteral("i"), QStringLiteral("İ")};
+        const QVariantList siniflar{QStringLiteral("7"), QStringLiteral("8B"), QStringLiteral(" 8b")};
+        const auto puanla = [&](Ogrenci& o) {
+            o.tm = sec(tm);
+            o.fm = sec(fm);
+            o.ozel = sec(ozel);
+            o.ktt = sec(kttPuan);
+        };
+        int sonraki = 100;
+        QStringList adimlar;
+        for (int adim = 0; adim < 150; ++adim) {
+            const int tur = int(rastgele.bounded(6));
+            const qsizetype i = rastgele.bounded(int(hepsi.size()));
+            Ogrenci& o = hepsi[i];
+            QString ad;
+            if (tur == 0 || hepsi.size() < 4) {
+                Ogrenci yeni{sonraki++, 1, {}, {}, {}, {}, sec(subeler), sec(siniflar), rastgele.bounded(4) != 0};
+                puanla(yeni);
+                ogrenciEkle(s, yeni);
+                hepsi.append(yeni);
+                hareketEt(s, ktt, SiraHareketi::katilan(satiri(s, yeni.no)));
+                ad = QStringLiteral("%1 joins").arg(yeni.no);
+            } else if (tur == 1) {
+                if (o.sinavNo == 1)
+                    hareketEt(s, ktt, SiraHareketi::ayrilan(satiri(s, o.no)));
+                s.sql(QStringLiteral("delete from cevrim where cev_ogrno = ?"), {o.no});
+                s.sql(QStringLiteral("delete from OgrenciCevaplari where ogr_numara = ?"), {o.no});
+                ad = QStringLiteral("%1 leaves").arg(o.no);
+                hepsi.removeAt(i);
+            } else if (tur == 2 || tur == 3) {
+                const QString eskiSube = o.sube.toString(), eskiSinif = o.sinif.toString();
+                if (tur == 3)
+                    o.sube = sec(subeler);
+                o.sinif = sec(siniflar);
+                s.sql(QStringLiteral("update cevrim set cev_Sube = ?, cev_ogrsnf = ? where cev_ogrno = ?"), {o.sube, o.sinif, o.no});
+                if (o.girdi && o.sinavNo == 1)
+                    hareketEt(s, ktt, SiraHareketi::tasinan(satiri(s, o.no), eskiSube, eskiSinif, grupKodu(eskiSube) != grupKodu(o.sube)));
+                ad = QStringLiteral("%1 to %2/%3").arg(o.no).arg(o.sube.toString(), o.sinif.toString());
+            } else if (o.sinavNo == 1) {
+                // A sheet read for a registered student, or a student's scores corrected: he
+                // leaves the ranking with his old scores and joins it with the new.
+                if (o.girdi)
+                    hareketEt(s, ktt, SiraHareketi::ayrilan(satiri(s, o.no)));
+                o.girdi = true;
+                puanla(o);
+                s.sql(QStringLiteral("update cevrim set Toplampuan = ?, Fenpuan = ?, OZLPuan = ?, KTTPuan = ? where cev_ogrno = ?"),
+                      {o.tm, o.fm, o.ozel, o.ktt, o.no});
+                s.sql(QStringLiteral("update OgrenciCevaplari set ogr_cevap = 'ABCD' where ogr_numara = ?"), {o.no});
+                hareketEt(s, ktt, SiraHareketi::katilan(satiri(s, o.no)));
+                ad = QStringLiteral("%1 scored").arg(o.no);
+            }
+            adimlar << ad;
+            const QStringList farklar = siraFarklari(s, hepsi, ktt);
+            QVERIFY2(farklar.isEmpty(), qPrintable(adimlar.join(QStringLiteral(", ")) + QStringLiteral(": ")
+                                                   + farklar.join(QStringLiteral("; "))));
+        }
     }
 };
 

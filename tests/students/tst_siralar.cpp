@@ -529,6 +529,28 @@ void onKayitYazilir(OkuyucuKoku& s)
     VeriDosyalariniKapat(TUM_DB);
 }
 
+// Pre-registration of two students who sat, each into the other class.
+void onKayitIkiSinif(OkuyucuKoku& s)
+{
+    QList<OnKayitliOgrenci> l;
+    for (int no : {1, 2})
+        l.append({QString::number(no), QStringLiteral("Ad"), QStringLiteral("Soyad"),
+                  s.deger(QStringLiteral("select cev_ogrsnf from cevrim where cev_ogrno = ?"), {no}).toString() == QLatin1String("8")
+                      ? QStringLiteral("7")
+                      : QStringLiteral("8")});
+    OnKayitlariYaz(l, [](qint32) {});
+    VeriDosyalariniKapat(TUM_DB);
+    QCOMPARE(s.deger(QStringLiteral("select cev_ogrsnf from cevrim where cev_ogrno = 1")).toString(), QStringLiteral("7"));
+}
+
+// Pre-registration of a number whose sheet was read, with no row of the exam.
+void onKayitKagidiOkunmus(OkuyucuKoku& s)
+{
+    s.sql(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap) values (50, 'ABCD')"));
+    OnKayitlariYaz({{QStringLiteral("50"), QStringLiteral("Ön"), QStringLiteral("Kayıt"), QStringLiteral("8")}}, [](qint32) {});
+    VeriDosyalariniKapat(TUM_DB);
+}
+
 // The key window's typed key saved as it stands.
 void anahtarKaydedilir(OkuyucuKoku& s)
 {
@@ -614,13 +636,54 @@ void datAnahtari(OkuyucuKoku& s)
 }
 
 // A phone typed into a student's window and saved.
-void telefonDegisir(OkuyucuKoku& s)
+void telefonKaydedilir(OkuyucuKoku& s, int no)
 {
     frmOgrenciBilgileri f;
-    ogrenciCagir(f, ilkOgrenci(s));
+    ogrenciCagir(f, no);
     kutuyaYaz(kontrol<QLineEdit>(&f, QStringLiteral("txtOgrCepTel")), QStringLiteral("5321112233"));
     s.kutular.expect({.textContains = QStringLiteral("Kayıt işlemi başarıyla tamamlandı.")});
     tikla(&f, QStringLiteral("cmdKaydet"));
+}
+
+void telefonDegisir(OkuyucuKoku& s)
+{
+    telefonKaydedilir(s, ilkOgrenci(s));
+}
+
+// Student 2 (7 of branch A) moved to class 8 of branch B.
+void subeDegisir(OkuyucuKoku& s)
+{
+    frmOgrenciBilgileri f;
+    ogrenciCagir(f, 2);
+    kutuyaYaz(kontrol<QLineEdit>(&f, QStringLiteral("txtSinif")), QStringLiteral("8"));
+    secenekSec(kontrol<QComboBox>(&f, QStringLiteral("cmbSube")), QStringLiteral("B"));
+    s.kutular.expect({.textContains = QStringLiteral("Kayıt işlemi başarıyla tamamlandı.")});
+    tikla(&f, QStringLiteral("cmdKaydet"));
+    QCOMPARE(s.deger(QStringLiteral("select cev_Sube || '/' || cev_ogrsnf from cevrim where cev_ogrno = 2")).toString(),
+             QStringLiteral("B/8"));
+}
+
+// The best student, stored under another exam number and left out of the exam's ranks (his own
+// made wrong), saved in the student window: he joins the exam.
+void baskaSinavdanGelir(OkuyucuKoku& s)
+{
+    const int no = ilkOgrenci(s);
+    s.sql(QStringLiteral("update cevrim set cev_sinavno = 2, cev_der_top = 99, cev_sube_top = 99, cev_sin_top = 99 "
+                         "where cev_ogrno = ?"),
+          {no});
+    {
+        auto vt = db::Database::open(s.sinav);
+        KayitliSiralariYenile(*vt, 1, false);
+    }
+    telefonKaydedilir(s, no);
+    QCOMPARE(s.deger(QStringLiteral("select cev_sinavno from cevrim where cev_ogrno = ?"), {no}).toInt(), 1);
+}
+
+// A new student typed in whose number's sheet was read (an answers row left with answers).
+void kagidiOkunmusYeniOgrenci(OkuyucuKoku& s)
+{
+    s.sql(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap) values (40, 'ABCD')"));
+    yeniOgrenciYazilir(s);
 }
 
 // A store's changes and the ranks outside the groups each touches: ranks made wrong there on
@@ -642,6 +705,8 @@ const QList<DokunulmayanSiralar>& dokunulmayanlar()
         {QStringLiteral("sınıf düzeltme"), sinifDuzeltilir,
          QStringLiteral("select cev_ogrno from cevrim where cev_sin_top = 1 and cev_ogrsnf = '8' order by cev_ogrno"),
          {{"cev_der_fen", "1"}, {"cev_sube_fen", "1"}, {"cev_sin_fen", "cev_ogrsnf not in ('7', '8') or cev_Sube <> :sube"}}},
+        {QStringLiteral("şube değişikliği"), subeDegisir, QStringLiteral("select 2"),
+         {{"cev_der_top", "1"}, {"cev_der_fen", "1"}, {"cev_der_ozel", "1"}}},
         {QStringLiteral("öğrenci penceresinde silme"), ogrenciPenceresindeSilinir,
          QStringLiteral("select cev_ogrno from cevrim where cev_der_top = 1 order by cev_ogrno"),
          {{"cev_sube_fen", "cev_Sube <> :sube"}, {"cev_sin_fen", "cev_Sube <> :sube or cev_ogrsnf <> :sinif"}}},
@@ -706,6 +771,12 @@ const QMap<QString, QList<std::pair<QString, std::function<void(OkuyucuKoku&)>>>
     const auto sinif = Yol{QStringLiteral("sınıf düzeltme"), sinifDuzeltilir};
     const auto kitapcik = Yol{QStringLiteral("kitapçık değişikliği"), kitapcikDegisir};
     const auto yeniOgrenci = Yol{QStringLiteral("yeni öğrenci"), yeniOgrenciYazilir};
+    const auto sube = Yol{QStringLiteral("şube değişikliği"), subeDegisir};
+    const auto gelen = Yol{QStringLiteral("başka sınavdan gelen"), baskaSinavdanGelir};
+    const auto kagidiOkunmus = Yol{QStringLiteral("kağıdı okunmuş yeni öğrenci"), kagidiOkunmusYeniOgrenci};
+    const auto onKayit = Yol{QStringLiteral("ön kayıt"), onKayitYazilir};
+    const auto onKayitIki = Yol{QStringLiteral("ön kayıt, iki sınıf değişikliği"), onKayitIkiSinif};
+    const auto onKayitKagidi = Yol{QStringLiteral("ön kayıt, kağıdı okunmuş"), onKayitKagidiOkunmus};
     const auto gec = Yol{QStringLiteral("geç kağıtlar"), [](OkuyucuKoku& s) { veriDosyasiyla(s, gecKagitlar()); }};
     const auto okuyucu = Yol{QStringLiteral("okuyucu"), [](OkuyucuKoku& s) { okuyucuyla(s, gecKagitlar()); }};
     const auto hesap = Yol{QStringLiteral("yeniden hesaplama"), yenidenHesaplanir};
@@ -768,10 +839,11 @@ const QMap<QString, QList<std::pair<QString, std::function<void(OkuyucuKoku&)>>>
          {gec, {QStringLiteral("veri dosyası SİL ile"), veriDosyasiSilerek}}},
         {QStringLiteral("scoring/OgrenciKayit.cpp:ListeyiKaydet"), {gec, okuyucu}},
         {QStringLiteral("scoring/OgrenciKayit.cpp:SiralariKaydet"), {gec, okuyucu}},
-        {QStringLiteral("scoring/SiraKapsami.cpp:KayitliSiraDeyimi"), {gec, okuyucu, sinif}},
-        {QStringLiteral("scoring/SiraKapsami.cpp:AyrilanSiraDeyimi"), {p3Sil, p2Sil}},
+        {QStringLiteral("scoring/SiraKapsami.cpp:KayitliSiraDeyimi"), {gec, okuyucu, onKayitIki}},
+        {QStringLiteral("scoring/SiraKapsami.cpp:SiraHareketiDeyimi"),
+         {p3Sil, p2Sil, sinif, sube, gelen, kagidiOkunmus, onKayit, onKayitKagidi}},
         {QStringLiteral("scoring/SinifGrubu.cpp:SinifGruplariniYaz"),
-         {gec, okuyucu, sinif, yeniOgrenci, {QStringLiteral("ön kayıt"), onKayitYazilir}}},
+         {gec, okuyucu, sinif, sube, yeniOgrenci, onKayit, onKayitIki}},
         {QStringLiteral("scoring/YenidenHesaplama.cpp:SonuclariYenidenHesapla"), {hesap}},
         {QStringLiteral("scoring/YenidenHesaplama.cpp:sayilariYaz"), {hesap}},
         {QStringLiteral("scoring/YenidenHesaplama.cpp:siralariYaz"), {hesap, gec}},
@@ -790,16 +862,16 @@ const QMap<QString, QList<std::pair<QString, std::function<void(OkuyucuKoku&)>>>
          {{QStringLiteral("numara ve ad değişikliği"), [](OkuyucuKoku&) {
                QVERIFY(OgrenciNumarasiVeAdiniDegistir(2, 12, QStringLiteral("Yeni Ad")));
            }}}},
-        {QStringLiteral("students/OgrenciKaydi.cpp:OgrenciyiKaydet"), {sinif, kitapcik}},
-        {QStringLiteral("students/OgrenciKaydi.cpp:cevapSatiriEkle"), {yeniOgrenci}},
-        {QStringLiteral("students/OgrenciKaydi.cpp:yeniCevrimSatiri"), {yeniOgrenci}},
+        {QStringLiteral("students/OgrenciKaydi.cpp:OgrenciyiKaydet"), {sinif, sube, gelen, kitapcik}},
+        {QStringLiteral("students/OgrenciKaydi.cpp:cevapSatiriEkle"), {yeniOgrenci, kagidiOkunmus}},
+        {QStringLiteral("students/OgrenciKaydi.cpp:yeniCevrimSatiri"), {yeniOgrenci, kagidiOkunmus}},
         {QStringLiteral("students/OnKayit.cpp:TumOgrencileriSil"),
          {{QStringLiteral("tüm öğrenciler silinir"), [](OkuyucuKoku& s) {
                TumOgrencileriSil();
                VeriDosyalariniKapat(TUM_DB);
                QCOMPARE(s.ogrenciSayisi(), 0);
            }}}},
-        {QStringLiteral("students/OnKayit.cpp:ogrenciYaz"), {{QStringLiteral("ön kayıt"), onKayitYazilir}}},
+        {QStringLiteral("students/OnKayit.cpp:ogrenciYaz"), {onKayit, onKayitIki, onKayitKagidi}},
     };
     return y;
 }
