@@ -30,12 +30,15 @@
 #include "platform/report/TextWrap.h"
 #include "platform/report/Viewer.h"
 #include "shell/PencereTablosu.h"
+#include "support/IzgaraFaresi.h"
 #include "support/KayitliKutular.h"
 
+#include <QComboBox>
 #include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -215,6 +218,9 @@ inline QStringList karsilastir(const Ciktilar& ciktilar, const QString& klasor, 
     for (const auto& [ad, sayfalar] : ciktilar) {
         const QString dosya = dosyaAdi(ad);
         basilan.insert(dosya);
+        // A print of no page is a window whose list the exam leaves empty: the snapshot would hold nothing.
+        if (sayfalar.isEmpty())
+            hatalar << QStringLiteral("%1: printed no page").arg(ad);
         const QStringList yeni = anlik(ad, sayfalar, kok);
         QFile f(klasor + QLatin1Char('/') + dosya);
         if (yazilacak()) {
@@ -245,13 +251,24 @@ inline QStringList karsilastir(const Ciktilar& ciktilar, const QString& klasor, 
 
 inline void tara(QWidget* pencere, const QString& yol, int derinlik, Ciktilar& ciktilar);
 
-// One press of a button as a user makes it, the output of every preview it opens kept under
-// `ad` and the layout's name (unless one of that name is kept already), each preview closed once
-// its run has ended; a window it opens is swept `derinlik` levels down, then left.
-inline void bas(QWidget* pencere, QAbstractButton* dugme, const QString& ad, int derinlik, Ciktilar& ciktilar)
+// An output kept under its name: the first one printed, unless it printed no page and a later one
+// of that name does (a print made before the classes it gathers were ticked).
+inline void sakla(Ciktilar& ciktilar, const QString& ad, const report::PageList& sayfalar)
+{
+    const auto [yer, yeni] = ciktilar.try_emplace(ad, sayfalar);
+    if (!yeni && yer->second.isEmpty() && !sayfalar.isEmpty())
+        yer->second = sayfalar;
+}
+
+// What the user does in the window (a press, a tick, a choice), watched: the output of every
+// preview it opens kept under `ad` and the layout's name, each preview closed once its run has
+// ended; a window it opens is swept `derinlik` levels down, then left. Whether it showed a
+// preview itself comes back.
+inline bool izle(QWidget* pencere, const std::function<void()>& eylem, const QString& ad, int derinlik, Ciktilar& ciktilar)
 {
     QSet<QWidget*> kapatilan;
-    izleyerekBas(pencere, dugme, [&](QWidget* acilan) {
+    bool onizlendi = false;
+    izleyerek(pencere, eylem, [&](QWidget* acilan) {
         auto* onizleme = qobject_cast<report::Viewer*>(acilan);
         if (!onizleme) {
             QPointer<QWidget> tutamak(acilan);
@@ -269,66 +286,208 @@ inline void bas(QWidget* pencere, QAbstractButton* dugme, const QString& ad, int
             return true;
         }
         kapatilan.insert(onizleme);
+        onizlendi = true;
         if (rapor)
-            ciktilar.try_emplace(ad + QStringLiteral(" > ") + onizleme->objectName(), rapor->pages());
+            sakla(ciktilar, ad + QStringLiteral(" > ") + onizleme->objectName(), rapor->pages());
         QTest::keyClick(onizleme, Qt::Key_Escape);
         return false;
     });
+    return onizlendi;
+}
+
+// One press of a button as a user makes it, watched as above.
+inline bool bas(QWidget* pencere, QAbstractButton* dugme, const QString& ad, int derinlik, Ciktilar& ciktilar)
+{
+    return izle(pencere, [dugme] { QTest::mouseClick(dugme, Qt::LeftButton, {}, dugme->rect().center()); }, ad, derinlik,
+         ciktilar);
+}
+
+// The controls of a kind that belong to the window itself, in the window's order.
+template <typename T>
+QList<QPointer<T>> kendiOgeleri(QWidget* pencere)
+{
+    QList<QPointer<T>> l;
+    for (T* w : pencere->findChildren<T*>())
+        if (w->window() == pencere)
+            l << w;
+    return l;
+}
+
+// Every row of every check box column of the window's grids in sight, and every item of its
+// check lists, ticked where it is not, each with a click on its box, as a user picks the classes,
+// exams, courses or topics a print gathers. Each is clicked once: what the window clears again
+// stays so.
+inline void hepsiniIsaretle(QWidget* pencere, const QString& ad, int derinlik, Ciktilar& ciktilar)
+{
+    const auto gorunur = [pencere](QWidget* w) { return w && pencere->isVisible() && w->isVisible() && w->isEnabled(); };
+    for (const QPointer<GridView>& v : kendiOgeleri<GridView>(pencere))
+        for (int c = 1; gorunur(v) && c <= v->table()->maxCols(); ++c)
+            for (int r = 1; gorunur(v) && !v->table()->isColHidden(c) && r <= v->table()->maxRows(); ++r)
+                if (v->table()->cellType(r, c).kind == CellType::CheckBox && !v->isRowHidden(r - 1)
+                    && GetSprText(*v->table(), r, c) != QLatin1String("1"))
+                    izle(pencere, [&] { kutucugaTikla(v, r, c); }, ad, derinlik, ciktilar);
+    for (const QPointer<QListWidget>& l : kendiOgeleri<QListWidget>(pencere))
+        for (int i = 0; gorunur(l) && i < l->count(); ++i) {
+            QListWidgetItem* oge = l->item(i);
+            if (!(oge->flags() & Qt::ItemIsUserCheckable) || oge->isHidden() || oge->checkState() == Qt::Checked)
+                continue;
+            l->scrollToItem(oge);
+            QStyleOptionViewItem secenek;
+            secenek.initFrom(l->viewport());
+            secenek.rect = l->visualItemRect(oge);
+            secenek.features = QStyleOptionViewItem::HasCheckIndicator;
+            const QPoint kutu = l->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &secenek, l).center();
+            izle(pencere, [&] { QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, kutu); }, ad, derinlik, ciktilar);
+        }
 }
 
 // Every button of the window pressed in turn but those that leave it, help and the options; then
 // each of its options (option buttons, check boxes) not chosen yet chosen in turn, and after each,
 // every button pressed again: an option that prints another layout, or that a print waits for (an
 // order of the students, an exam ticked for a comparison), gives another output.
+//
+// Then all of it once more with every row of the window's check box columns and check lists
+// ticked (again after each press, which may have filled a list), and each panel a press brings up
+// gone through before it is left: its buttons pressed, then each of its options chosen in turn
+// (the panel brought up again where a print closed it) and its buttons pressed again. Last, each
+// entry of each combo box chosen with the keys in turn, one box at a time, and every button that
+// printed before pressed after each. The outputs of the first round stay as they were; what only
+// the ticks, a panel's option or a choice of a box prints comes in the later rounds.
 inline void tara(QWidget* pencere, const QString& yol, int derinlik, Ciktilar& ciktilar)
 {
     const auto bul = [pencere](const std::function<bool(QAbstractButton*)>& secilen) {
         QList<QPointer<QAbstractButton>> l;
-        for (QAbstractButton* d : pencere->findChildren<QAbstractButton*>())
-            if (d->window() == pencere && secilen(d))
+        for (const QPointer<QAbstractButton>& d : kendiOgeleri<QAbstractButton>(pencere))
+            if (secilen(d))
                 l << d;
         return l;
     };
-    const auto kullanilir = [pencere](const QPointer<QAbstractButton>& d) {
-        return d && pencere->isVisible() && d->isVisible() && d->isEnabled();
-    };
+    const auto kullanilir = [pencere](QWidget* w) { return w && pencere->isVisible() && w->isVisible() && w->isEnabled(); };
     const QList<QPointer<QAbstractButton>> dugmeler =
         bul([](QAbstractButton* d) { return !d->isCheckable() && !birakanDugme(d) && !yardimDugmesi(d); });
     const QList<QPointer<QAbstractButton>> birakanlar = bul(birakanDugme);
-    const auto gorunenBirakanlar = [&] {
-        QSet<QAbstractButton*> l;
-        for (const QPointer<QAbstractButton>& d : birakanlar)
+    const QList<QPointer<QAbstractButton>> dugmeSecenekleri =
+        bul([](QAbstractButton* d) { return qobject_cast<QRadioButton*>(d); });
+    const QList<QPointer<QAbstractButton>> hepsi =
+        bul([](QAbstractButton* d) { return d->isCheckable() && !birakanDugme(d) && !yardimDugmesi(d); });
+    const auto gorunenler = [](const QList<QPointer<QAbstractButton>>& l) {
+        QSet<QAbstractButton*> s;
+        for (const QPointer<QAbstractButton>& d : l)
             if (d && d->isVisible())
-                l.insert(d);
-        return l;
+                s.insert(d);
+        return s;
     };
-    const auto hepsineBas = [&] {
-        for (const QPointer<QAbstractButton>& d : dugmeler) {
+    const auto icinden = [](const QList<QPointer<QAbstractButton>>& l, const QSet<QAbstractButton*>& s) {
+        QList<QPointer<QAbstractButton>> secilen;
+        for (const QPointer<QAbstractButton>& d : l)
+            if (d && s.contains(d))
+                secilen << d;
+        return secilen;
+    };
+    bool isaretleyerek = false;
+    const auto sec = [&](QAbstractButton* secenek, const QString& ad) {
+        // The first round clicks the middle of an option, as it always has: its outputs stay as they
+        // were. The later rounds click an option's box, which a user aims at.
+        const QPoint yer = isaretleyerek ? basilacakYer(secenek) : secenek->rect().center();
+        izle(pencere, [secenek, yer] { QTest::mouseClick(secenek, Qt::LeftButton, {}, yer); }, ad, derinlik, ciktilar);
+    };
+    std::function<void(const QList<QPointer<QAbstractButton>>&, bool)> hepsineBas;
+    QSet<QAbstractButton*> yazdiranlar; // the buttons whose press showed a preview
+    // The panel that the press of `acan` brought up, gone through before it is left.
+    const auto paneliTara = [&](QAbstractButton* acan, const QString& ad, const QList<QPointer<QAbstractButton>>& panel,
+                                const QList<QPointer<QAbstractButton>>& secenekler) {
+        if (panel.isEmpty())
+            return;
+        // The window's other buttons first, with the panel up (a print may take what the panel
+        // shows), then the panel's own, which may close it.
+        QList<QPointer<QAbstractButton>> sira;
+        for (const QPointer<QAbstractButton>& d : dugmeler)
+            if (d && d != acan && !panel.contains(d))
+                sira << d;
+        sira << panel;
+        hepsineBas(sira, true);
+        for (const QPointer<QAbstractButton>& secenek : secenekler) {
+            if (!secenek || secenek->isChecked())
+                continue;
+            if (!secenek->isVisible() && kullanilir(acan)) {
+                bas(pencere, acan, ad, derinlik, ciktilar);
+                hepsiniIsaretle(pencere, ad, derinlik, ciktilar);
+            }
+            if (!kullanilir(secenek))
+                continue;
+            sec(secenek, ad);
+            hepsineBas(sira, true);
+        }
+    };
+    hepsineBas = [&](const QList<QPointer<QAbstractButton>>& liste, bool panelde) {
+        for (const QPointer<QAbstractButton>& d : liste) {
             if (!kullanilir(d))
                 continue;
-            const QSet<QAbstractButton*> once = gorunenBirakanlar();
-            bas(pencere, d, yol + QStringLiteral(" > ") + (d->objectName().isEmpty() ? dugmeYazisi(d) : d->objectName()),
-                derinlik, ciktilar);
+            const QSet<QAbstractButton*> onceBirakan = gorunenler(birakanlar), onceDugme = gorunenler(dugmeler),
+                                         onceSecenek = gorunenler(dugmeSecenekleri);
+            const QString ad = yol + QStringLiteral(" > ") + (d->objectName().isEmpty() ? dugmeYazisi(d) : d->objectName());
+            if (bas(pencere, d, ad, derinlik, ciktilar))
+                yazdiranlar.insert(d);
+            if (isaretleyerek) {
+                hepsiniIsaretle(pencere, ad, derinlik, ciktilar);
+                if (!panelde)
+                    paneliTara(d, ad, icinden(dugmeler, gorunenler(dugmeler) - onceDugme),
+                               icinden(dugmeSecenekleri, gorunenler(dugmeSecenekleri) - onceSecenek));
+            }
             // A panel the press brought up over the window (a student search) is left as it came.
-            for (QAbstractButton* b : gorunenBirakanlar() - once)
+            for (QAbstractButton* b : gorunenler(birakanlar) - onceBirakan)
                 if (kullanilir(b) && !b->isHidden()) {
                     QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
                     break;
                 }
         }
     };
-    hepsineBas();
     // The option buttons before any check box is ticked; then every option in the window's order,
     // the check boxes ticked one after another among them; then the option buttons again.
-    const QList<QPointer<QAbstractButton>> dugmeSecenekleri =
-        bul([](QAbstractButton* d) { return qobject_cast<QRadioButton*>(d); });
-    const QList<QPointer<QAbstractButton>> hepsi =
-        bul([](QAbstractButton* d) { return d->isCheckable() && !birakanDugme(d) && !yardimDugmesi(d); });
-    for (const QPointer<QAbstractButton>& secenek : dugmeSecenekleri + hepsi + dugmeSecenekleri) {
-        if (!kullanilir(secenek) || secenek->isChecked())
+    const auto secenekleriDene = [&] {
+        hepsineBas(dugmeler, false);
+        for (const QPointer<QAbstractButton>& secenek : dugmeSecenekleri + hepsi + dugmeSecenekleri) {
+            if (!kullanilir(secenek) || secenek->isChecked())
+                continue;
+            sec(secenek, yol);
+            if (isaretleyerek)
+                hepsiniIsaretle(pencere, yol, derinlik, ciktilar);
+            hepsineBas(dugmeler, false);
+        }
+    };
+    QHash<QAbstractButton*, bool> acilista; // each check box as the window opened
+    for (const QPointer<QAbstractButton>& kutu : hepsi)
+        if (!qobject_cast<QRadioButton*>(kutu))
+            acilista.insert(kutu, kutu->isChecked());
+    secenekleriDene();
+    // The check boxes back as the window opened, so that each option is chosen again before the
+    // boxes that change what every print gathers are ticked one after another.
+    isaretleyerek = true;
+    for (const QPointer<QAbstractButton>& kutu : hepsi)
+        if (kutu && acilista.contains(kutu) && kutu->isChecked() != acilista.value(kutu) && kullanilir(kutu))
+            sec(kutu, yol);
+    hepsiniIsaretle(pencere, yol, derinlik, ciktilar);
+    secenekleriDene();
+    // A choice of a box can only change what a print of this window shows: only the buttons that
+    // printed are pressed again after each, and a window that printed nothing is left.
+    const QList<QPointer<QAbstractButton>> yazdiran = icinden(dugmeler, yazdiranlar);
+    for (const QPointer<QComboBox>& kutu : kendiOgeleri<QComboBox>(pencere)) {
+        if (yazdiran.isEmpty() || !kullanilir(kutu) || kutu->count() < 2)
             continue;
-        QTest::mouseClick(secenek, Qt::LeftButton, {}, secenek->rect().center());
-        hepsineBas();
+        const int ilk = kutu->currentIndex();
+        const auto tus = [&](Qt::Key t) { izle(pencere, [&] { QTest::keyClick(kutu, t); }, yol, derinlik, ciktilar); };
+        for (int i = 0; i < kutu->count() && kullanilir(kutu) && kutu->currentIndex() > 0; ++i)
+            tus(Qt::Key_Up);
+        for (int i = 0; i < kutu->count() && kullanilir(kutu); ++i) {
+            if (i > 0)
+                tus(Qt::Key_Down);
+            if (kutu && kutu->currentIndex() != ilk) {
+                hepsiniIsaretle(pencere, yol, derinlik, ciktilar);
+                hepsineBas(yazdiran, false);
+            }
+        }
+        for (int i = 0; i < kutu->count() && kullanilir(kutu) && kutu->currentIndex() > ilk; ++i)
+            tus(Qt::Key_Up);
     }
 }
 

@@ -89,9 +89,10 @@ inline void pencereyiKapat(QWidget* pencere)
         pencere->close();
 }
 
-// One press of a button with the mouse, watched: a menu it pops up is closed, and each window it
-// opens modally is handed to `acilan` while it is up, until `acilan` says it is done with it.
-inline void izleyerekBas(QWidget* pencere, QAbstractButton* dugme, const std::function<bool(QWidget*)>& acilan)
+// What a user does with the mouse or the keys in the window, watched: a menu it pops up is
+// closed, and each window it opens modally is handed to `acilan` while it is up, until `acilan`
+// says it is done with it.
+inline void izleyerek(QWidget* pencere, const std::function<void()>& eylem, const std::function<bool(QWidget*)>& acilan)
 {
     QSet<QWidget*> biten;
     QTimer izci;
@@ -106,8 +107,14 @@ inline void izleyerekBas(QWidget* pencere, QAbstractButton* dugme, const std::fu
             biten.insert(w);
     });
     izci.start();
-    QTest::mouseClick(dugme, Qt::LeftButton, {}, dugme->rect().center());
+    eylem();
     izci.stop();
+}
+
+// One press of a button with the mouse, watched as above.
+inline void izleyerekBas(QWidget* pencere, QAbstractButton* dugme, const std::function<bool(QWidget*)>& acilan)
+{
+    izleyerek(pencere, [dugme] { QTest::mouseClick(dugme, Qt::LeftButton, {}, dugme->rect().center()); }, acilan);
 }
 
 // Every window of the program left as it is, then every database closed: what a sweep does

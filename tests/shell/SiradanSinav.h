@@ -4,7 +4,8 @@
 // 2026 with two exams of one course family (the five/six-course family or the nine-course one),
 // each with its courses, topics, keys in booklets A and B, five students of two classes (one
 // registered without a sheet) whose sheets the program's own recalculation marks and ranks. The
-// working exam is the first; the second is there for the comparisons across exams. With long texts
+// working exam is the first; the second is there for the comparisons across exams, and the year
+// before holds two more of the same school and students, their past exams. With long texts
 // the school's name, the exam's description, a class, a student's name and a topic of each course
 // are as long as a school writes them.
 
@@ -16,6 +17,7 @@
 #include "scoring/KatsayiYukleme.h"
 #include "scoring/PuanFormulleri.h"
 #include "scoring/YenidenHesaplama.h"
+#include "shell/Baslangic.h"
 #include "support/OkunanCevap.h"
 
 #include <QDate>
@@ -87,6 +89,9 @@ inline const Ogrenci ogrenciler[] = {{101, "Ali Yılmaz", true, true},
                                      {105, "Ece Çelik", false, true},
                                      {107, "Gül Arslan", true, false}};
 
+// The year before the working one.
+inline constexpr int GecenYil = 2025;
+
 struct SiradanSinav : ShellTestRoot {
     bool besDers;
     bool uzun;
@@ -105,28 +110,36 @@ struct SiradanSinav : ShellTestRoot {
             dosyalariKopyala(dir.path(), kopya->path());
         }
         ctx().AktifYil = QStringLiteral("2026");
+        // The years and exams as the program's start lists them, before it opens the working
+        // exam: the windows that compare the year's exams, or a student's past ones, offer them
+        // from here.
+        SinavKatalogunuHazirla();
         GetSabitBilgiler(1);
     }
 
-    QString sinav(int no) const { return yol(QStringLiteral("Data/2026/%1/SINAV.MDB").arg(no)); }
+    QString sinav(int no, int yil = 2026) const { return yol(QStringLiteral("Data/%1/%2/SINAV.MDB").arg(yil).arg(no)); }
     QString okul() const { return uzun ? UzunOkul : QStringLiteral("Atatürk Ortaokulu"); }
 
 private:
     void kur()
     {
-        yilEkle(QStringLiteral("2026"), 1, {1, 2}, okul());
-        ctx().AktifYil = QStringLiteral("2026");
-        for (int no : {1, 2}) {
-            sinavKur(no);
-            // Marked and ranked as the program does, under the exam's own settings.
-            QVERIFY(GetSabitBilgiler(no));
-            GetHesaplamaKatSayilariFromSinavDb();
-            QVERIFY(PuanSabitleriniOku());
-            VeriDosyalariniKapat(TUM_DB);
-            QString red;
-            QVERIFY2(SonuclariYenidenHesapla(*db::Database::open(sinav(no)), CalismaAyarlari(false), no, &red),
-                     qPrintable(red));
+        // The past year's two exams of the same school and students: a student's past exams.
+        for (int yil : {GecenYil, 2026}) {
+            yilEkle(QString::number(yil), 1, {1, 2}, okul());
+            ctx().AktifYil = QString::number(yil);
+            for (int no : {1, 2}) {
+                sinavKur(no, yil);
+                // Marked and ranked as the program does, under the exam's own settings.
+                QVERIFY(GetSabitBilgiler(no));
+                GetHesaplamaKatSayilariFromSinavDb();
+                QVERIFY(PuanSabitleriniOku());
+                VeriDosyalariniKapat(TUM_DB);
+                QString red;
+                QVERIFY2(SonuclariYenidenHesapla(*db::Database::open(sinav(no, yil)), CalismaAyarlari(false), no, &red),
+                         qPrintable(red));
+            }
         }
+        ctx().AktifYil = QStringLiteral("2026");
         // The outcome catalogue: an outcome for each topic of each course.
         const QString katalog = yol(QStringLiteral("KAZANIM.MDB"));
         QFile::copy(yol(QStringLiteral("KAZANIM.MDX")), katalog);
@@ -145,17 +158,25 @@ private:
                           {QDate(2026, 11, 1), 1});
         CoreTestRoot::sql(startup(), QStringLiteral("update Sinavlar set SinavTarih = ? where SinavYil = 2026 and SinavNo = ?"),
                           {QDate(2026, 10, 4), 2});
+        for (int no : {1, 2})
+            CoreTestRoot::sql(startup(), QStringLiteral("update Sinavlar set SinavTarih = ? where SinavYil = ? and SinavNo = ?"),
+                              {QDate(GecenYil, 13 - no * 2, 5), GecenYil, no});
     }
 
-    void sinavKur(int sinavNo) const
+    void sinavKur(int sinavNo, int yil) const
     {
-        const QString dosya = sinav(sinavNo);
+        const QString dosya = sinav(sinavNo, yil);
+        // The past year's sheets are marked otherwise: each exam its own answers.
+        const int tohum = sinavNo + (2026 - yil) * 10;
         auto vt = db::Database::open(dosya);
         vt->execute(QStringLiteral("delete from SabitBilgiler"));
         vt->execute(QStringLiteral("insert into SabitBilgiler (Sb_Yil, Sb_SinavNo, Sb_OkulIsim, Sb_Sehir, Sb_Ilce, "
                                    "Sb_OkulMuduru, Sb_SinavTar, Sb_SinavAck, Sb_SinavNetDegeri, Sb_KitapA, Sb_KitapB, "
-                                   "Sb_BesDers) values ('2026', ?, ?, 'Ankara', 'Çankaya', 'Hasan Koç', ?, ?, ?, 1, 1, ?)"),
-                    {sinavNo, okul(), sinavNo == 1 ? QStringLiteral("01.11.2026") : QStringLiteral("04.10.2026"), aciklama(sinavNo),
+                                   "Sb_BesDers) values (?, ?, ?, 'Ankara', 'Çankaya', 'Hasan Koç', ?, ?, ?, 1, 1, ?)"),
+                    {QString::number(yil), sinavNo, okul(),
+                     yil != 2026 ? QDate(yil, 13 - sinavNo * 2, 5).toString(QStringLiteral("dd.MM.yyyy"))
+                     : sinavNo == 1 ? QStringLiteral("01.11.2026") : QStringLiteral("04.10.2026"),
+                     aciklama(sinavNo),
                      besDers ? 3 : 4, besDers ? 1 : 0});
         vt->execute(QStringLiteral("delete from SoruSayilari"));
         vt->execute(QStringLiteral("delete from Kitap"));
@@ -171,7 +192,7 @@ private:
                          d ? ++sira : 0});
             if (!d)
                 continue;
-            Zar z{quint32(kod * 7919 + sinavNo)};
+            Zar z{quint32(kod * 7919 + tohum)};
             for (int q = 1; q <= d->soru; ++q) {
                 const QChar a(u'A' + z.at(4));
                 anahtar += a;
@@ -197,7 +218,7 @@ private:
             if (!o.sinavaGirdi)
                 continue;
             vt->execute(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap) values (?, ?, ?)"),
-                        {o.no, okunanCevap(dosya, cevap(anahtar, o.no, sinavNo, kitap)), kitap});
+                        {o.no, okunanCevap(dosya, cevap(anahtar, o.no, tohum, kitap)), kitap});
         }
     }
 
@@ -209,9 +230,9 @@ private:
     }
 
     // A student's marks in his booklet's order: most right, some wrong, blank or double.
-    QString cevap(const QString& anahtar, int no, int sinavNo, const QString& kitap) const
+    QString cevap(const QString& anahtar, int no, int tohum, const QString& kitap) const
     {
-        Zar z{quint32(no * 31 + sinavNo)};
+        Zar z{quint32(no * 31 + tohum)};
         const int beceri = 40 + (no * 13) % 55;
         QString a;
         int bas = 0;
