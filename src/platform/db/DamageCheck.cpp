@@ -123,13 +123,25 @@ bool isDamage(int rc)
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
+// A name in lower case as the engine's lower() makes it: the ASCII letters alone.
+QString lowerAscii(QString name)
+{
+    for (QChar& c : name)
+        if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + (u'a' - u'A'));
+    return name;
+}
+
 // Runs one statement of the look; its rows go to `row`. Nothing when the file could not be read
 // for a cause other than damage (the open tells it).
-bool run(sqlite3* conn, const char* sql, const QString& path, const std::function<void(sqlite3_stmt*)>& row)
+// `prepared`, when given, is told the statement before its first step; without `row` the
+// statement is prepared only.
+bool run(sqlite3* conn, const char* sql, const QString& path, const std::function<void(sqlite3_stmt*)>& row,
+         const std::function<void(sqlite3_stmt*)>& prepared = {})
 {
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(conn, sql, -1, &stmt, nullptr);
-    if (rc == SQLITE_OK) {
+    if (rc == SQLITE_OK && prepared) prepared(stmt);
+    if (rc == SQLITE_OK && row) {
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
             row(stmt);
     }
@@ -188,25 +200,28 @@ std::optional<ExpectedSchema> look(const QString& path, Depth depth, CopyCheck c
     }
     ExpectedSchema schema;
     QStringList tables;
-    if (!run(conn,
-             "select m.name, lower(m.name), lower(c.name) from sqlite_schema m join pragma_table_info(m.name) c "
-             "where m.type = 'table' and substr(m.name, 1, 7) <> 'sqlite_'",
-             path, [&schema, &tables](sqlite3_stmt* s) {
-                 const QString table = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
-                 if (tables.isEmpty() || tables.constLast() != table) tables << table;
-                 schema[QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)))].insert(
-                     QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 2))));
+    if (!run(conn, "select name from sqlite_schema where type = 'table' and substr(name, 1, 7) <> 'sqlite_'", path,
+             [&tables](sqlite3_stmt* s) {
+                 tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
              }))
         return std::nullopt;
+    // Every table's columns are those its rows are read by, named as the engine names them; a
+    // statement of its own per table, prepared from the schema the connection has read once.
     // The first row of every table read: its first page (and those down to it) is whole, every
     // cell of it inside the page. A page further in is read by what reads it, which tells its
     // damage then, and by the check of every page before anything is written.
-    if (depth == Depth::Structure)
-        for (const QString& table : std::as_const(tables)) {
-            // Every column asked, so that the rows' own tree is read, not a smaller index of it.
-            const QByteArray sql = "select * from \"" + table.toUtf8().replace('"', "\"\"") + "\" limit 1";
-            if (!run(conn, sql.constData(), path, [](sqlite3_stmt*) {})) return std::nullopt;
-        }
+    for (const QString& table : std::as_const(tables)) {
+        QSet<QString>& columns = schema[lowerAscii(table)];
+        // Every column asked, so that the rows' own tree is read, not a smaller index of it.
+        const QByteArray sql = "select * from \"" + table.toUtf8().replace('"', "\"\"") + "\" limit 1";
+        const auto named = [&columns](sqlite3_stmt* s) {
+            for (int i = 0; i < sqlite3_column_count(s); ++i)
+                columns.insert(lowerAscii(QString::fromUtf8(sqlite3_column_name(s, i))));
+        };
+        std::function<void(sqlite3_stmt*)> row;
+        if (depth == Depth::Structure) row = [](sqlite3_stmt*) {};
+        if (!run(conn, sql.constData(), path, row, named)) return std::nullopt;
+    }
     return schema;
 }
 
