@@ -211,12 +211,17 @@ SinifGrubuSonucu SinifGruplariniYaz(db::Database& vt, qint32 sinavNo, const QVec
     for (qsizetype i = 0; i < satirlar.size(); ++i)
         sayilan->ekle(kaynakYeri(i), satirlar[i].grup);
     const Subeler tumSubeler = sayilan->tumSubeler();
+    // Each class's branches as the rows decide them, found once for the many rows of a class.
+    QHash<QString, Subeler> sinifSubeleri;
 
     SinifGrubuSonucu sonuc;
     for (const SinifGrubuYazimi& y : satirlar) {
         const SinifGrubu eski = kayitlilar.value(y.satir);
         SinifGrubu g = y.grup;
-        const Subeler subeler = sayilan->sinifinSubeleri(g.sinif);
+        auto bilinen = sinifSubeleri.constFind(g.sinif);
+        if (bilinen == sinifSubeleri.cend())
+            bilinen = sinifSubeleri.insert(g.sinif, sayilan->sinifinSubeleri(g.sinif));
+        const Subeler& subeler = *bilinen;
         if (GrupAdi(g.sube).isEmpty() && !GrupAdi(g.sinif).isEmpty()) {
             const bool eskiSubede = !GrupAdi(eski.sube).isEmpty() && subeler.contains(GrupAnahtari(eski.sube));
             if (subeler.size() == 1)
@@ -240,7 +245,11 @@ SinifGrubuSonucu SinifGruplariniYaz(db::Database& vt, qint32 sinavNo, const QVec
     db::Statement yaz(vt, QStringLiteral("update cevrim set cev_ogrsnf = ?, cev_Sube = ?, cev_OKUL = ? where rowid = ?"));
     for (qsizetype i = 0; i < satirlar.size(); ++i) {
         const SinifGrubu& g = sonuc.yazilanlar[i];
-        yaz.execute({g.sinif, g.sube, g.okul, satirlar[i].satir});
+        yaz.bind(1, g.sinif);
+        yaz.bind(2, g.sube);
+        yaz.bind(3, g.okul);
+        yaz.bind(4, satirlar[i].satir);
+        yaz.run();
     }
     if (bellek) {
         // The memory stands as the rows now are, until the store's transaction lands.
