@@ -65,19 +65,25 @@ SinifGrubuSonucu SinifGruplariniYaz(db::Database& vt, qint32 sinavNo, const QVec
                                     bool secimIste)
 {
     QHash<qint64, SinifGrubu> kayitlilar;  // the stored group of each row written
-    for (const SinifGrubuYazimi& y : satirlar)
-        kayitlilar.insert(y.satir, {});
+    {
+        db::Statement oku(vt, QStringLiteral("select cev_ogrsnf, cev_Sube, cev_OKUL from cevrim where rowid = ? and cev_sinavno = ?"));
+        for (const SinifGrubuYazimi& y : satirlar) {
+            oku.query({y.satir, sinavNo});
+            kayitlilar.insert(y.satir, oku.next() ? SinifGrubu{N_TVAR(oku.value(0)), N_TVAR(oku.value(1)), N_TVAR(oku.value(2))}
+                                                  : SinifGrubu{});
+        }
+    }
+    // The other students' groups, in the order they were stored: a student without a branch
+    // names none, so only those with one are read.
     Gruplar gruplar;
     {
-        auto rs = vt.openRecordset(QStringLiteral("select rowid, cev_ogrsnf, cev_Sube, cev_OKUL from cevrim where cev_sinavno = ?"),
-                                   {sinavNo}, db::RsType::Snapshot);
-        for (; !rs->eof(); rs->moveNext()) {
-            const SinifGrubu g{N_TVAR(rs->value(1)), N_TVAR(rs->value(2)), N_TVAR(rs->value(3))};
-            if (const auto it = kayitlilar.find(rs->value(0).toLongLong()); it != kayitlilar.end())
-                *it = g;
-            else
-                gruplar.ekle(g.sinif, g.sube, g.okul);
-        }
+        db::Statement oku(vt, QStringLiteral("select rowid, cev_ogrsnf, cev_Sube, cev_OKUL from cevrim where cev_sinavno = ? "
+                                             "and %1 <> '' order by rowid")
+                                  .arg(GrupSutunu(QStringLiteral("cev_Sube"))));
+        oku.query({sinavNo});
+        while (oku.next())
+            if (!kayitlilar.contains(oku.value(0).toLongLong()))
+                gruplar.ekle(N_TVAR(oku.value(1)), N_TVAR(oku.value(2)), N_TVAR(oku.value(3)));
     }
     // The rows that name their branch stand where they say, for the others too.
     for (const SinifGrubuYazimi& y : satirlar)
