@@ -182,28 +182,30 @@ SinifGrubuSonucu SinifGruplariniYaz(db::Database& vt, qint32 sinavNo, const QVec
     QHash<qint64, SinifGrubu> kayitlilar;  // the stored group of each row written
     for (const SinifGrubuYazimi& y : satirlar)
         kayitlilar.insert(y.satir, {});
-    std::unique_ptr<SayilanGruplar> sayilan;
-    if (bellek && bellek->m_gruplar && bellek->m_sinavNo == sinavNo) {
-        // The others stand as the memory holds them: only the rows written are read.
-        sayilan = std::move(bellek->m_gruplar);
-        db::Statement oku(vt, QStringLiteral("select cev_ogrsnf, cev_Sube, cev_OKUL from cevrim where rowid = ?"));
+    {
+        db::Statement oku(vt, QStringLiteral("select cev_ogrsnf, cev_Sube, cev_OKUL from cevrim where rowid = ? and cev_sinavno = ?"));
         for (auto it = kayitlilar.begin(); it != kayitlilar.end(); ++it) {
-            oku.query({it.key()});
+            oku.query({it.key(), sinavNo});
             if (oku.next())
                 *it = {N_TVAR(oku.value(0)), N_TVAR(oku.value(1)), N_TVAR(oku.value(2))};
-            sayilan->cikar(it.key(), *it);
         }
+    }
+    std::unique_ptr<SayilanGruplar> sayilan;
+    if (bellek && bellek->m_gruplar && bellek->m_sinavNo == sinavNo) {
+        // The others stand as the memory holds them: only the rows written were read.
+        sayilan = std::move(bellek->m_gruplar);
+        for (auto it = kayitlilar.cbegin(); it != kayitlilar.cend(); ++it)
+            sayilan->cikar(it.key(), *it);
     } else {
+        // The other students' groups, in the order they were stored: a student without a branch
+        // stands in none, so only those with one are read.
         sayilan = std::make_unique<SayilanGruplar>();
         db::Statement oku(vt, QStringLiteral("select rowid, cev_ogrsnf, cev_Sube, cev_OKUL from cevrim where cev_sinavno = ? "
-                                             "order by rowid"));
-        for (oku.query({sinavNo}); oku.next();) {
-            const SinifGrubu g{N_TVAR(oku.value(1)), N_TVAR(oku.value(2)), N_TVAR(oku.value(3))};
-            if (const auto it = kayitlilar.find(oku.value(0).toLongLong()); it != kayitlilar.end())
-                *it = g;
-            else
-                sayilan->ekle(oku.value(0).toLongLong(), g);
-        }
+                                             "and %1 <> '' order by rowid")
+                                  .arg(GrupSutunu(QStringLiteral("cev_Sube"))));
+        for (oku.query({sinavNo}); oku.next();)
+            if (!kayitlilar.contains(oku.value(0).toLongLong()))
+                sayilan->ekle(oku.value(0).toLongLong(), {N_TVAR(oku.value(1)), N_TVAR(oku.value(2)), N_TVAR(oku.value(3))});
     }
     // The rows that name their branch stand where they say, for the others too: after every
     // stored student, in the order given.

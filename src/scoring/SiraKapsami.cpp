@@ -201,12 +201,13 @@ SiraDeyimi SiraHareketiDeyimi(qint32 sinavNo, bool ktt, const SiraHareketi& h)
         for (const char* p : {"Toplampuan", "Fenpuan", "OZLPuan", "KTTPuan"})
             atamalar << QStringLiteral("%1 = case when u.oz and not u.girdi then null else %1 end").arg(QLatin1String(p));
 
-    // A move within the exam looks only at the rows of the groups it leaves and joins.
+    // A move within the exam looks only at the rows of the branches, or of the classes by name
+    // over every branch, it leaves and joins (one term a row); y and e then tell its groups apart.
     QString gruplar = QStringLiteral("1");
     if (!h.katilir[0] && !h.ayrilir[0])
         gruplar = h.katilir[1] || h.ayrilir[1]
-                      ? QStringLiteral("(%1 = o_sube or %1 = e_sube)").arg(sube)
-                      : QStringLiteral("((%1) = (o_sube, o_sinif) or (%1) = (e_sube, e_sinif))").arg(sinif);
+                      ? QStringLiteral("%1 in (o_sube, e_sube)").arg(sube)
+                      : QStringLiteral("%1 in (o_sinif, e_sinif)").arg(SubelerArasiSinifSutunu(QStringLiteral("cevrim.cev_ogrsnf")));
     QString u = QStringLiteral("select satir, 0 as oz, 1 as girdi, %1 from d where %2")
                     .arg(adimlar.join(QStringLiteral(", ")), degisen.join(QStringLiteral(" or ")));
     QString t;

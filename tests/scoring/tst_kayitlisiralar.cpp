@@ -162,6 +162,17 @@ void hareketEt(const SinavKoku& s, bool ktt, const SiraHareketi& h)
     vt->execute(d.sql, d.degerler, db::FailOnError);
 }
 
+// A row per student of the table, in an exam of scores and in a topic-scan exam.
+void ogrenciSatirlari()
+{
+    QTest::addColumn<int>("no");
+    QTest::addColumn<bool>("ktt");
+    for (const bool ktt : {false, true})
+        for (const Ogrenci& o : ogrenciler())
+            QTest::newRow(qPrintable(QStringLiteral("student %1%2").arg(o.no).arg(ktt ? QStringLiteral(", topic scan") : QString())))
+                << o.no << ktt;
+}
+
 void hepsiniSirala(const SinavKoku& s, bool ktt)
 {
     auto vt = db::Database::open(s.sinav);
@@ -243,12 +254,7 @@ private slots:
 
     void ayrilaninAltindakilerYukselir_data()
     {
-        QTest::addColumn<int>("no");
-        QTest::addColumn<bool>("ktt");
-        for (const bool ktt : {false, true})
-            for (const Ogrenci& o : ogrenciler())
-                QTest::newRow(qPrintable(QStringLiteral("student %1%2").arg(o.no).arg(ktt ? QStringLiteral(", topic scan") : QString())))
-                    << o.no << ktt;
+        ogrenciSatirlari();
     }
     // A student leaves a ranked exam (ties, students without a sheet or a branch, branches in
     // other letters, a score no rank counts, another exam's row): the ranks the leaver's statement
@@ -289,12 +295,7 @@ private slots:
 
     void katilaninAltindakilerDuser_data()
     {
-        QTest::addColumn<int>("no");
-        QTest::addColumn<bool>("ktt");
-        for (const bool ktt : {false, true})
-            for (const Ogrenci& o : ogrenciler())
-                QTest::newRow(qPrintable(QStringLiteral("student %1%2").arg(o.no).arg(ktt ? QStringLiteral(", topic scan") : QString())))
-                    << o.no << ktt;
+        ogrenciSatirlari();
     }
     // A student joins a ranked exam (ties, students without a sheet or a branch, branches in other
     // letters, a score no rank counts, another exam's row): the ranks his statement leaves are
