@@ -80,7 +80,7 @@ struct Ogrenci {
     int no;
     const char* ad;
     bool ilkSinif; // 8-A, else 8-B
-    bool sinavaGirdi;
+    bool sinavaGirdi; // this year
 };
 
 inline const Ogrenci ogrenciler[] = {{101, "Ali Yılmaz", true, true},
@@ -215,7 +215,8 @@ private:
             vt->execute(QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno, cev_ogradsoyad, cev_ogrsnf, kitapcinsi) "
                                        "values (?, ?, ?, ?, ?)"),
                         {sinavNo, o.no, ad, sinif, kitap});
-            if (!o.sinavaGirdi)
+            // Who has no sheet this year sat the past year's exams.
+            if (!o.sinavaGirdi && yil == 2026)
                 continue;
             vt->execute(QStringLiteral("insert into OgrenciCevaplari (ogr_numara, ogr_cevap, ogr_kitap) values (?, ?, ?)"),
                         {o.no, okunanCevap(dosya, cevap(anahtar, o.no, tohum, kitap)), kitap});
