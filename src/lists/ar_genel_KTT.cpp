@@ -65,7 +65,7 @@ void KttSiraliListe::ailedenBaslat()
 
 void KttSiraliListe::grubuKapat()
 {
-    const QString ortalama = Ortalama(m_netToplami, m_girenler, QStringLiteral("##0.00"));
+    const QString ortalama = NetOrtalamasi(m_netToplami, m_girenler);
     yaz(QStringLiteral("ftopturkce"), ortalama);
     yaz(QStringLiteral("Field31"), ortalama);
     GrupSayaci = 0;
