@@ -13,9 +13,9 @@
 
 #include "core/ContextLoading.h"
 #include "core/CoreTestRoot.h"
-#include "exam/NewExamSave.h"
 #include "core/Databases.h"
 #include "core/ExamRecords.h"
+#include "exam/NewExamSave.h"
 #include "scoring/KatsayiYukleme.h"
 #include "scoring/PuanFormulleri.h"
 #include "scoring/YenidenHesaplama.h"
@@ -27,6 +27,7 @@
 
 #include <map>
 #include <memory>
+#include <tuple>
 
 namespace siradan {
 
@@ -176,9 +177,9 @@ private:
         vt->execute(QStringLiteral("delete from Kitap"));
         QString anahtar; // booklet A's key, course after course
         int sira = 0;
+        const QList<Ders> sorulan = sinavDersleri();
         for (int kod = 1; kod <= 10; ++kod) {
             const Ders* d = nullptr;
-            const QList<Ders> sorulan = sinavDersleri();
             for (const Ders& x : sorulan)
                 if (x.kod == kod)
                     d = &x;
