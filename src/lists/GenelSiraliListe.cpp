@@ -86,8 +86,16 @@ GenelSiraliListe::GenelSiraliListe(const GenelListeBicimi& bicim, SiraliListeKay
     addSection(SectionKind::PageFooter, QStringLiteral("PageFooter"), 0);
 }
 
+void GenelSiraliListe::basliklariOturt()
+{
+    // The page header ends where the column headings do: the first row stands on them, the
+    // table one piece however many heading rows the list has.
+    m_sayfaBasligi->height = SutunUstu + basliksatiri * 300.0;
+}
+
 double GenelSiraliListe::sutun(const QString& baslik, const QString& alan, double genislik, int hiza)
 {
+    basliklariOturt();
     etiket(*m_sayfaBasligi, QStringLiteral("Lbl_") + alan, {x, SutunUstu, genislik, basliksatiri * 300.0}, baslik);
     Control& f = m_detay->addTextBox(alan, {x, 0, genislik, SatirYuksekligi});
     f.setFont(QStringLiteral("Arial"), 7);
@@ -100,6 +108,7 @@ double GenelSiraliListe::sutun(const QString& baslik, const QString& alan, doubl
 double GenelSiraliListe::ders(const QString& baslik, const QStringList& alanlar, const QStringList& altBasliklar,
                               const QList<double>& genislikler)
 {
+    basliklariOturt();
     const double sol = x;
     double toplam = 0;
     for (double g : genislikler)

@@ -22,12 +22,11 @@ struct GenelListeBicimi {
 };
 
 // One course of a list: its right, wrong and (where printed) net fields, the grid columns whose
-// counts it adds up, and its footer average with the average's pattern.
+// counts it adds up, and its footer average.
 struct ListeDersi {
     QString dogruAlani, yanlisAlani, netAlani;
     std::vector<int> dogru, yanlis;
     QString ortalamaAlani;
-    QString ortalamaDeseni = QStringLiteral("##0.00");
 };
 
 // A net printed for several courses together (indexes into the courses).
@@ -110,6 +109,8 @@ protected:
     int basliksatiri = 2;          // heading rows under SutunUstu, 300 twips each
 
 private:
+    void basliklariOturt();
+
     GenelListeBicimi m_bicim;
     QString m_grupAnahtari;  // the key of the group named by the caller's `grup`
     bool m_subeli = false;   // the list's students have more than one branch

@@ -100,9 +100,23 @@ bool SiraliListeCercevesi::girdi(int satir) const
     return hucre(satir, siraliliste::Girmedi).isEmpty();
 }
 
-QString SiraliListeCercevesi::Ortalama(double toplam, int girenler, const QString& desen)
+namespace {
+
+QString ortalama(double toplam, int girenler, const QString& desen)
 {
     return girenler > 0 ? Regional::format(toplam / girenler, desen) : QString();
+}
+
+} // namespace
+
+QString SiraliListeCercevesi::NetOrtalamasi(double toplam, int girenler)
+{
+    return ortalama(toplam, girenler, QStringLiteral("##0.00"));
+}
+
+QString SiraliListeCercevesi::PuanOrtalamasi(double toplam, int girenler)
+{
+    return ortalama(toplam, girenler, QStringLiteral("###0.000"));
 }
 
 double SiraliListeCercevesi::Net(double dogru, double yanlis)

@@ -68,9 +68,11 @@ protected:
     QString puanMetni(int satir) const;
     // A printed score as a number for the averages, decimals included ("---" is 0).
     static double PuanDegeri(const QString& puanMetni);
-    // An average of the list: the sum over the students who sat by their number, in `desen`;
-    // empty where none of the lines is one who sat.
-    static QString Ortalama(double toplam, int girenler, const QString& desen);
+    // The averages of a list: the sum over the students who sat by their number, empty where
+    // none of the lines is one who sat. Every average of a net prints as the nets of its row of
+    // averages do, with two decimals ("##0.00"); the score's with the three a score has ("###0.000").
+    static QString NetOrtalamasi(double toplam, int girenler);
+    static QString PuanOrtalamasi(double toplam, int girenler);
     const SiraliListeKaynagi& kaynak() const { return m_kaynak; }
     void yaz(const QString& alan, const QString& metin);
     // The number of the record being filled, from 1.

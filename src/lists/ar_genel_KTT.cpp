@@ -60,16 +60,18 @@ void KttSiraliListe::ailedenBaslat()
     GrupAnahtari.reset();
     GrupSayaci = 0;
     m_netToplami = 0;
+    m_yuzdeToplami = 0;
     m_girenler = 0;
 }
 
 void KttSiraliListe::grubuKapat()
 {
-    const QString ortalama = Ortalama(m_netToplami, m_girenler, QStringLiteral("##0.00"));
-    yaz(QStringLiteral("ftopturkce"), ortalama);
-    yaz(QStringLiteral("Field31"), ortalama);
+    // Each average stands under its own column: the nets' under the course, the % nets' under "% Net".
+    yaz(QStringLiteral("ftopturkce"), NetOrtalamasi(m_netToplami, m_girenler));
+    yaz(QStringLiteral("Field31"), NetOrtalamasi(m_yuzdeToplami, m_girenler));
     GrupSayaci = 0;
     m_netToplami = 0;
+    m_yuzdeToplami = 0;
     m_girenler = 0;
 }
 
@@ -114,11 +116,13 @@ void KttSiraliListe::kayitDoldur(int r)
     yaz(QStringLiteral("flddogru"), dogru);
     yaz(QStringLiteral("fldyanlis"), yanlis);
     yaz(QStringLiteral("fldnet"), Regional::format(net, QStringLiteral("##.##")));
+    const double yuzde = N_TVALSayi(hucre(r, sl::KttPuan));
     if (girdi(r)) {
         m_netToplami += net;
+        m_yuzdeToplami += yuzde;
         ++m_girenler;
     }
-    yaz(QStringLiteral("fldyuzde"), Regional::format(N_TVALSayi(hucre(r, sl::KttPuan)), QStringLiteral("##.##")));
+    yaz(QStringLiteral("fldyuzde"), Regional::format(yuzde, QStringLiteral("##.##")));
     const bool fm = kaynak().fmPuani;
     yaz(QStringLiteral("fldssira"), hucre(r, fm ? sl::SinifSiraFm : sl::SinifSiraTm));
     const int genel = kaynak().sira == SubeyeGore ? (fm ? 26 : 27) : (fm ? sl::SinifSiraFm + 1 : sl::SinifSiraTm + 1);

@@ -25,6 +25,7 @@ private:
     std::optional<QString> GrupAnahtari;  // the group printed so far; none before the first line
     qint32 GrupSayaci = 0;
     double m_netToplami = 0;
+    double m_yuzdeToplami = 0;  // the % nets (KTT scores) of the group's lines
     int m_girenler = 0;  // the group's lines of students who sat, its average's divisor
 };
 

@@ -52,31 +52,27 @@ void GrupluSiraliListe::ailedenBaslat()
     sifirla();
 }
 
-void GrupluSiraliListe::grubuKapat(bool son)
+void GrupluSiraliListe::grubuKapat()
 {
-    for (size_t i = 0; i < m_bicim.dersler.size(); ++i) {
-        const ListeDersi& d = m_bicim.dersler[i];
-        const bool uzun = son && d.ortalamaAlani == m_bicim.sonGrupDeseniAlani;
-        yaz(d.ortalamaAlani,
-            Ortalama(m_dersToplamlari[i], m_girenler, uzun ? QStringLiteral("###0.000") : QStringLiteral("##0.00")));
-    }
+    for (size_t i = 0; i < m_bicim.dersler.size(); ++i)
+        yaz(m_bicim.dersler[i].ortalamaAlani, NetOrtalamasi(m_dersToplamlari[i], m_girenler));
     if (!m_bicim.toplamOrtalamaAlani.isEmpty())
-        yaz(m_bicim.toplamOrtalamaAlani, Ortalama(m_toplamNet, m_girenler, QStringLiteral("##0.00")));
+        yaz(m_bicim.toplamOrtalamaAlani, NetOrtalamasi(m_toplamNet, m_girenler));
     if (!m_bicim.puanOrtalamaAlani.isEmpty())
-        yaz(m_bicim.puanOrtalamaAlani, Ortalama(m_puanToplami, m_girenler, QStringLiteral("###0.000")));
+        yaz(m_bicim.puanOrtalamaAlani, PuanOrtalamasi(m_puanToplami, m_girenler));
     sifirla();
 }
 
 void GrupluSiraliListe::veriBitti()
 {
     if (GrupSayaci > 0)
-        grubuKapat(true);
+        grubuKapat();
 }
 
 void GrupluSiraliListe::kayitDoldur(int r)
 {
     if (grupDegisti(r, GrupAnahtari))
-        grubuKapat(false);
+        grubuKapat();
     fields().setValue(QStringLiteral("Field16"), GrupAnahtari.value_or(QStringLiteral(".")));
     ++GrupSayaci;
     yaz(QStringLiteral("fld1"), QString::number(GrupSayaci));
@@ -142,7 +138,6 @@ ar_genel_sirali_liste2x_8::ar_genel_sirali_liste2x_8(SiraliListeKaynagi kaynak)
                          true,
                          QString(),
                          QString(),
-                         QString(),
                          QStringLiteral("FldSbsPuan"),
                          QStringLiteral("FldGnlSira"),
                          false},
@@ -177,7 +172,6 @@ ar_genel_sirali_liste2x::ar_genel_sirali_liste2x(SiraliListeKaynagi kaynak)
                          false,
                          QStringLiteral("Field31"),
                          QStringLiteral("Field33"),
-                         QStringLiteral("fldTopDin"),
                          QStringLiteral("fld14"),
                          QStringLiteral("fld16"),
                          true},

@@ -10,7 +10,6 @@ struct GrupluListeBicimi {
     bool dokuzDersToplami = false;    // the total net over the courses' counts, a whole net plain
     QString toplamOrtalamaAlani;      // the total net's average, where printed
     QString puanOrtalamaAlani;        // the score's average, where printed
-    QString sonGrupDeseniAlani;       // the average printed "###0.000" in the last group's footer only
     QString puanAlani, genelSiraAlani;
     bool numara = false;              // `fld2` and the class rank `fld15`
 };
@@ -30,7 +29,7 @@ protected:
     void veriBitti() override;
 
 private:
-    void grubuKapat(bool son);
+    void grubuKapat();
     void sifirla();
 
     GrupluListeBicimi m_bicim;

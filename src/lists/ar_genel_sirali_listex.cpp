@@ -94,11 +94,11 @@ void DuzSiraliListe::sectionFormat(Section& bolum)
     if (bolum.kind() != SectionKind::ReportFooter)
         return;
     for (size_t i = 0; i < m_bicim.dersler.size(); ++i)
-        yaz(m_bicim.dersler[i].ortalamaAlani, Ortalama(m_dersToplamlari[i], m_girenler, m_bicim.dersler[i].ortalamaDeseni));
+        yaz(m_bicim.dersler[i].ortalamaAlani, NetOrtalamasi(m_dersToplamlari[i], m_girenler));
     if (!m_bicim.toplamOrtalamaAlani.isEmpty())
-        yaz(m_bicim.toplamOrtalamaAlani, Ortalama(m_toplamNet, m_girenler, QStringLiteral("##0.00")));
+        yaz(m_bicim.toplamOrtalamaAlani, NetOrtalamasi(m_toplamNet, m_girenler));
     if (!m_bicim.puanOrtalamaAlani.isEmpty())
-        yaz(m_bicim.puanOrtalamaAlani, Ortalama(m_puanToplami, m_girenler, QStringLiteral("###0.000")));
+        yaz(m_bicim.puanOrtalamaAlani, PuanOrtalamasi(m_puanToplami, m_girenler));
 }
 
 ar_genel_sirali_listex_8::ar_genel_sirali_listex_8(SiraliListeKaynagi kaynak)
@@ -145,11 +145,11 @@ ar_genel_sirali_listex::ar_genel_sirali_listex(SiraliListeKaynagi kaynak)
                       {{NumarayaGore, Numara}, {AdaGore, Ad}, {SoyadaGore, QString()}, {NeteGore, QString()}},
                       false},
                      {{{"fld5", "fld6", "Field12", {4}, {5}, "ftopturkce"},
-                       {"Field34", "Field35", "Field36", {39}, {40}, "Field37", "###0.000"},
+                       {"Field34", "Field35", "Field36", {39}, {40}, "Field37"},
                        {"fld7", "fld8", "Field13", {6}, {7}, "ftopsosyal"},
                        {"fld9", "fld10", "Field14", {10}, {11}, "ftopmatematik"},
                        {"fld11", "fld12", "Field15", {31}, {32}, "ftopfen"},
-                       {"fldDinDogru", "fldDinYanlis", "fldDinNet", {41}, {42}, "fldTopDin", "###0.000"}},
+                       {"fldDinDogru", "fldDinYanlis", "fldDinNet", {41}, {42}, "fldTopDin"}},
                       {},
                       QStringLiteral("Field16"),
                       QStringLiteral("##0.00"),

@@ -126,8 +126,7 @@ void OkulGrupluSiraliListe::ortalamalariYaz()
 {
     for (auto it = m_toplamlar.cbegin(); it != m_toplamlar.cend(); ++it) {
         const bool puan = it.key() == QLatin1String("FldPuanOrta");
-        control(it.key())->text =
-            Ortalama(it.value(), m_girenler, puan ? QStringLiteral("###0.000") : QStringLiteral("##0.00"));
+        control(it.key())->text = puan ? PuanOrtalamasi(it.value(), m_girenler) : NetOrtalamasi(it.value(), m_girenler);
     }
 }
 

@@ -49,7 +49,10 @@ inline void kopyala(const Section& kaynak, Section& hedef)
 class KutuRaporu : public report::Report {
 public:
     // `buyut`: the box is made to grow; otherwise it keeps what its layout made of it.
-    KutuRaporu(const report::Report& kaynak, const Kutu& kutu, QString deger, double ustte, bool buyut = true)
+    // `satirlarla`: a box of a page's or a group's heading prints over the layout's rows, as the
+    // heading does, so that what it pushes can be seen against what follows it.
+    KutuRaporu(const report::Report& kaynak, const Kutu& kutu, QString deger, double ustte, bool buyut = true,
+               bool satirlarla = false)
         : Report(QStringLiteral("ar_kutu")), m_deger(std::move(deger))
     {
         pageSetup = kaynak.pageSetup;
@@ -64,7 +67,17 @@ public:
         if (ustte > 0)
             addGroup(QStringLiteral("Bosluk"), QStringLiteral("bosluk"), ustte * govde, QString());
         const Section* kendi = kaynak.section(kutu.bolum);
-        const Section* grup = nullptr;
+        const bool baslikta = kendi->kind() == SectionKind::PageHeader || kendi->kind() == SectionKind::GroupHeader;
+        const Section* satirlar = nullptr;
+        for (const auto& s : kaynak.sections())
+            if (satirlarla && baslikta && s->kind() == SectionKind::Detail)
+                satirlar = s.get();
+        // Over the rows a group's heading with the box is the group printed, else the first.
+        const Section* grup = satirlar && kendi->kind() == SectionKind::GroupHeader ? kendi : nullptr;
+        if (grup) {
+            m_grup = &addGroup(grup->name(), grup->groupField, grup->height, QString());
+            kopyala(*grup, *m_grup);
+        }
         for (const auto& s : kaynak.sections()) {
             if (s->kind() == SectionKind::PageHeader || s->kind() == SectionKind::PageFooter)
                 kopyala(*s, addSection(s->kind(), s->name(), s->height));
@@ -80,7 +93,9 @@ public:
                                     ? SectionKind::Detail
                                 : kendi->kind() == SectionKind::ReportHeader ? SectionKind::ReportFooter
                                                                              : kendi->kind();
-        if (kendi->kind() != SectionKind::PageHeader) // copied with the page
+        if (satirlar)
+            kopyala(*satirlar, addSection(SectionKind::Detail, satirlar->name(), satirlar->height));
+        else if (kendi->kind() != SectionKind::PageHeader) // copied with the page
             kopyala(*kendi, addSection(tur, kendi->name(), kendi->height));
         m_kutu = control(kutu.ad);
         m_kutu->canGrow = m_kutu->canGrow || buyut;

@@ -8,7 +8,8 @@ using report::Page;
 
 namespace {
 
-constexpr double Sol = 150, Ust = 150, Detay = Ust + 2800;
+// The rows stand on the two heading rows, which end 2500 twips down the page header.
+constexpr double Sol = 150, Ust = 150, Detay = Ust + 2500;
 
 struct Calisma {
     KitTestRoot kok;
@@ -68,9 +69,10 @@ private slots:
         QCOMPARE(metinAt(a, Sol + 5200, Detay + 250), QStringLiteral("8,25"));
         QCOMPARE(metinAt(a, Sol + 5900, Detay + 250), QStringLiteral(","));
         QCOMPARE(metinAt(a, Sol, Detay + 250), QStringLiteral("2"));
-        // Both footer fields: (9,5 + 8,25) / 2.
+        // The footer: the nets' average (9,5 + 8,25) / 2 under the course, the % nets' (45,5 + 0) / 2
+        // under "% Net".
         QCOMPARE(metinAt(a, Sol + 4300, Detay + 500 + 40), QStringLiteral("8,88"));
-        QCOMPARE(metinAt(a, Sol + 5900, Detay + 500 + 40), QStringLiteral("8,88"));
+        QCOMPARE(metinAt(a, Sol + 5900, Detay + 500 + 40), QStringLiteral("22,75"));
         // 8-B: no course, the net 0, "Sıra" from 1.
         const Page& b = c.sayfa(1);
         QCOMPARE(metinAt(b, Sol, Detay), QStringLiteral("1"));

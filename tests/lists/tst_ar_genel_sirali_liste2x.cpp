@@ -52,7 +52,8 @@ private slots:
     void classGroupsNineCourses()
     {
         Calisma<ar_genel_sirali_liste2x_8> c(ucSinif(), SinifaGore);
-        const double sol = 150, detay = 150 + 2800;
+        // The rows stand on the two heading rows, which end 2500 twips down the page header.
+        const double sol = 150, detay = 150 + 2500;
         QCOMPARE(c.rapor->pages().count(), 3);
         const QStringList siniflar{"X / 8-A", "X / 8-B", "Y / 8-C"};
         for (int i = 0; i < 3; ++i) {
@@ -81,7 +82,7 @@ private slots:
     }
 
     // Branch order in the four/five-course list: two groups, ranks in the branch, score average
-    // with the decimals, Din Kültürü's average with three decimals in the last footer only.
+    // with the decimals, Din Kültürü's average with the two decimals of every net's in each footer.
     void branchGroupsFourCourses()
     {
         QList<Satir> satirlar = ucSinif();
@@ -102,7 +103,7 @@ private slots:
         QCOMPARE(metinAt(x, sol + 8900 + 550, alt), QStringLiteral("304,542"));  // (453,125 + 460,5 + 0) / 3
         QCOMPARE(metinAt(x, sol + 3200 + 5 * 950, alt), QStringLiteral("2,33"));  // Din: 7 / 3
         const Page& y = c.rapor->pages().at(1);
-        QCOMPARE(metinAt(y, sol + 3200 + 5 * 950, detay + 250 + 40), QStringLiteral("4,750"));
+        QCOMPARE(metinAt(y, sol + 3200 + 5 * 950, detay + 250 + 40), QStringLiteral("4,75"));
         if (const QString png = qEnvironmentVariable("SINAV_RAPOR_PNG"); !png.isEmpty())
             report::renderPageImage(x, 110).save(png);
         report::exportPdf(c.rapor->pages(), c.kok.yol(QStringLiteral("liste.pdf")));

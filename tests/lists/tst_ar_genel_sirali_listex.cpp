@@ -14,8 +14,9 @@ using report::TextItem;
 
 namespace {
 
-// Margins 200 left and top; the page header is 2800 twips high.
-constexpr double Sol = 200, Ust = 200, Detay = Ust + 2800;
+// Margins 200 left and top; the page header ends under its column headings: three rows of them
+// (2800 twips) in the four/five-course lists, two (2500) in the nine-course ones.
+constexpr double Sol = 200, Ust = 200, Detay = Ust + 2800, Detay9 = Ust + 2500;
 
 using Satir = ListeSatiri;
 
@@ -181,19 +182,19 @@ private slots:
         Calisma<ar_genel_sirali_listex_8> c(satirlar, k);
         const Page& s = c.sayfa();
         // Sıra 400, Sınıf 500, Ad 1900: TRK at 2800, T at 3300, MAT 3700, GEO 4200, M 4700.
-        QCOMPARE(metinAt(s, Sol, Detay), QStringLiteral("1"));
-        QCOMPARE(metinAt(s, Sol + 2800, Detay), QStringLiteral("10"));
-        QCOMPARE(metinAt(s, Sol + 3300, Detay), T);
-        QCOMPARE(metinAt(s, Sol + 4700, Detay), M);
-        QCOMPARE(alan(s, Sol + 4200 + 250, Detay), QString());  // no Geometri wrong: blank
+        QCOMPARE(metinAt(s, Sol, Detay9), QStringLiteral("1"));
+        QCOMPARE(metinAt(s, Sol + 2800, Detay9), QStringLiteral("10"));
+        QCOMPARE(metinAt(s, Sol + 3300, Detay9), T);
+        QCOMPARE(metinAt(s, Sol + 4700, Detay9), M);
+        QCOMPARE(alan(s, Sol + 4200 + 250, Detay9), QString());  // no Geometri wrong: blank
         // TP after F (5100..7000), S, DİL, D: at 9300, 400 wide.
-        QCOMPARE(metinAt(s, Sol + 9300, Detay), TP);
-        QCOMPARE(metinAt(s, Sol + 9700, Detay), QStringLiteral("450,250"));
-        QCOMPARE(metinAt(s, Sol + 9700, Detay + 250), QStringLiteral("---"));
-        QCOMPARE(metinAt(s, Sol + 10450, Detay), QStringLiteral("5"));
-        QCOMPARE(alan(s, Sol + 10450, Detay + 250), QString());
-        QCOMPARE(metinAt(s, Sol + 2800, Detay + 500 + 40), ortalama);
-        QCOMPARE(metinAt(s, Sol, Detay + 500 + 40), QStringLiteral("Ortalama Netler"));
+        QCOMPARE(metinAt(s, Sol + 9300, Detay9), TP);
+        QCOMPARE(metinAt(s, Sol + 9700, Detay9), QStringLiteral("450,250"));
+        QCOMPARE(metinAt(s, Sol + 9700, Detay9 + 250), QStringLiteral("---"));
+        QCOMPARE(metinAt(s, Sol + 10450, Detay9), QStringLiteral("5"));
+        QCOMPARE(alan(s, Sol + 10450, Detay9 + 250), QString());
+        QCOMPARE(metinAt(s, Sol + 2800, Detay9 + 500 + 40), ortalama);
+        QCOMPARE(metinAt(s, Sol, Detay9 + 500 + 40), QStringLiteral("Ortalama Netler"));
     }
 
     // Group nets of 16,33, 0,33, 9,33, 6,33 and 6,33 make exactly 38,65, which prints as 38,7.
@@ -203,9 +204,9 @@ private slots:
                                {32, "2"}, {6, "7"}, {7, "2"}, {39, "7"}, {40, "2"}, {13, "450"}, {22, "1"}}};
         Calisma<ar_genel_sirali_listex_8> c(satirlar, 3);
         const Page& s = c.sayfa();
-        QCOMPARE(metinAt(s, Sol + 3300, Detay), QStringLiteral("16,33"));
-        QCOMPARE(metinAt(s, Sol + 4700, Detay), QStringLiteral("0,33"));
-        QCOMPARE(metinAt(s, Sol + 9300, Detay), QStringLiteral("38,7"));
+        QCOMPARE(metinAt(s, Sol + 3300, Detay9), QStringLiteral("16,33"));
+        QCOMPARE(metinAt(s, Sol + 4700, Detay9), QStringLiteral("0,33"));
+        QCOMPARE(metinAt(s, Sol + 9300, Detay9), QStringLiteral("38,7"));
     }
 
     void fourCourseLine()
@@ -246,14 +247,14 @@ private slots:
                               {{2, "8B"}, {3, "CEM ÖZ"}, {4, "3"}, {13, "0"}, {38, ""}}};
         Calisma<ar_Tel_genel_sirali_listex_8> c(satirlar, 3, {nullptr, true, false, true, TelefonluPuanaGore, false});
         const Page& s = c.sayfa();
-        QCOMPARE(metinAt(s, Sol + 2600, Detay), QStringLiteral("10"));
-        QCOMPARE(metinAt(s, Sol + 7100, Detay), QStringLiteral("11,67"));
-        QCOMPARE(metinAt(s, Sol + 7550, Detay), QStringLiteral("450,250"));
-        QCOMPARE(metinAt(s, Sol + 8300, Detay), QStringLiteral("5"));
-        QCOMPARE(metinAt(s, Sol + 8750, Detay), QStringLiteral("0532 111 22 33"));
+        QCOMPARE(metinAt(s, Sol + 2600, Detay9), QStringLiteral("10"));
+        QCOMPARE(metinAt(s, Sol + 7100, Detay9), QStringLiteral("11,67"));
+        QCOMPARE(metinAt(s, Sol + 7550, Detay9), QStringLiteral("450,250"));
+        QCOMPARE(metinAt(s, Sol + 8300, Detay9), QStringLiteral("5"));
+        QCOMPARE(metinAt(s, Sol + 8750, Detay9), QStringLiteral("0532 111 22 33"));
         QCOMPARE(alan(s, Sol, Ust + 500), QString());
         // Türkçe's average of the rounded nets: (9,67 + 3) / 2.
-        QCOMPARE(metinAt(s, Sol + 2600, Detay + 500 + 40), QStringLiteral("6,34"));
+        QCOMPARE(metinAt(s, Sol + 2600, Detay9 + 500 + 40), QStringLiteral("6,34"));
     }
 
     void phoneListFourCourses()

@@ -7,13 +7,16 @@
 // working exam is the first; the second is there for the comparisons across exams, and the year
 // before holds two more of the same school and students, their past exams. With long texts
 // the school's name, the exam's description, a class, a student's name and a topic of each course
-// are as long as a school writes them.
+// are as long as a school writes them. A topic-scan (KTT) root holds instead two KTT exams of a
+// single course, Matematik, with the same students.
 
 #include "ShellTestRoot.h"
 
 #include "core/ContextLoading.h"
 #include "core/CoreTestRoot.h"
 #include "core/Databases.h"
+#include "core/ExamRecords.h"
+#include "exam/NewExamSave.h"
 #include "scoring/KatsayiYukleme.h"
 #include "scoring/PuanFormulleri.h"
 #include "scoring/YenidenHesaplama.h"
@@ -26,6 +29,7 @@
 
 #include <map>
 #include <memory>
+#include <tuple>
 
 namespace siradan {
 
@@ -95,13 +99,14 @@ inline constexpr int GecenYil = 2025;
 struct SiradanSinav : ShellTestRoot {
     bool besDers;
     bool uzun;
+    bool ktt;
 
-    SiradanSinav(bool besDers_, bool uzun_) : besDers(besDers_), uzun(uzun_)
+    SiradanSinav(bool besDers_, bool uzun_, bool ktt_ = false) : besDers(besDers_), uzun(uzun_), ktt(ktt_)
     {
         // Each kind of root is built once, through the program's recalculation, and kept; every
         // later one is a copy of its files.
-        static std::map<std::pair<bool, bool>, std::unique_ptr<QTemporaryDir>> kopyalar;
-        auto& kopya = kopyalar[{besDers, uzun}];
+        static std::map<std::tuple<bool, bool, bool>, std::unique_ptr<QTemporaryDir>> kopyalar;
+        auto& kopya = kopyalar[{besDers, uzun, ktt}];
         if (kopya) {
             dosyalariKopyala(kopya->path(), dir.path());
         } else {
@@ -120,6 +125,15 @@ struct SiradanSinav : ShellTestRoot {
     QString sinav(int no, int yil = 2026) const { return yol(QStringLiteral("Data/%1/%2/SINAV.MDB").arg(yil).arg(no)); }
     QString okul() const { return uzun ? UzunOkul : QStringLiteral("Atatürk Ortaokulu"); }
 
+    // The courses the exams ask: the family's, or a KTT exam's one test.
+    QList<Ders> sinavDersleri() const
+    {
+        QList<Ders> l = dersler(besDers);
+        if (ktt)
+            l.removeIf([](const Ders& d) { return d.kod != 2; });
+        return l;
+    }
+
 private:
     void kur()
     {
@@ -129,13 +143,15 @@ private:
             ctx().AktifYil = QString::number(yil);
             for (int no : {1, 2}) {
                 sinavKur(no, yil);
+                if (ktt) // as the new exam's save writes the form "KTT Sınavı"
+                    KttAyarlariniYaz(no, 1, false, std::nullopt, QStringLiteral("45"), true);
                 // Marked and ranked as the program does, under the exam's own settings.
                 QVERIFY(GetSabitBilgiler(no));
                 GetHesaplamaKatSayilariFromSinavDb();
                 QVERIFY(PuanSabitleriniOku());
                 VeriDosyalariniKapat(TUM_DB);
                 QString red;
-                QVERIFY2(SonuclariYenidenHesapla(*db::Database::open(sinav(no, yil)), CalismaAyarlari(false), no, &red),
+                QVERIFY2(SonuclariYenidenHesapla(*db::Database::open(sinav(no, yil)), CalismaAyarlari(KttSinaviMi(no)), no, &red),
                          qPrintable(red));
             }
         }
@@ -144,7 +160,7 @@ private:
         const QString katalog = yol(QStringLiteral("KAZANIM.MDB"));
         QFile::copy(yol(QStringLiteral("KAZANIM.MDX")), katalog);
         QFile(katalog).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        for (const Ders& d : dersler(besDers))
+        for (const Ders& d : sinavDersleri())
             for (int konu : {0, 1})
                 CoreTestRoot::sql(katalog, QStringLiteral("insert into KV_Kazanimlar (GUID, Kazanim) values (?, ?)"),
                                   {kazanimGuid(d.kod, konu),
@@ -172,19 +188,20 @@ private:
         vt->execute(QStringLiteral("delete from SabitBilgiler"));
         vt->execute(QStringLiteral("insert into SabitBilgiler (Sb_Yil, Sb_SinavNo, Sb_OkulIsim, Sb_Sehir, Sb_Ilce, "
                                    "Sb_OkulMuduru, Sb_SinavTar, Sb_SinavAck, Sb_SinavNetDegeri, Sb_KitapA, Sb_KitapB, "
-                                   "Sb_BesDers) values (?, ?, ?, 'Ankara', 'Çankaya', 'Hasan Koç', ?, ?, ?, 1, 1, ?)"),
+                                   "Sb_BesDers, Sb_SinavSekil) values (?, ?, ?, 'Ankara', 'Çankaya', 'Hasan Koç', ?, ?, ?, 1, 1, ?, ?)"),
                     {QString::number(yil), sinavNo, okul(),
                      yil != 2026 ? QDate(yil, 13 - sinavNo * 2, 5).toString(QStringLiteral("dd.MM.yyyy"))
                      : sinavNo == 1 ? QStringLiteral("01.11.2026") : QStringLiteral("04.10.2026"),
                      aciklama(sinavNo),
-                     besDers ? 3 : 4, besDers ? 1 : 0});
+                     besDers ? 3 : 4, besDers ? 1 : 0, ktt ? 1 : 0});
         vt->execute(QStringLiteral("delete from SoruSayilari"));
         vt->execute(QStringLiteral("delete from Kitap"));
         QString anahtar; // booklet A's key, course after course
         int sira = 0;
+        const QList<Ders> sorulan = sinavDersleri();
         for (int kod = 1; kod <= 10; ++kod) {
             const Ders* d = nullptr;
-            for (const Ders& x : dersler(besDers))
+            for (const Ders& x : sorulan)
                 if (x.kod == kod)
                     d = &x;
             vt->execute(QStringLiteral("insert into SoruSayilari values (?, ?, ?, ?)"),
@@ -237,7 +254,7 @@ private:
         const int beceri = 40 + (no * 13) % 55;
         QString a;
         int bas = 0;
-        for (const Ders& d : dersler(besDers)) {
+        for (const Ders& d : sinavDersleri()) {
             QString parca = anahtar.mid(bas, d.soru);
             if (kitap == QLatin1String("B"))
                 std::reverse(parca.begin(), parca.end());
