@@ -43,16 +43,26 @@ QString yerindenSapma(const QWidget* pencere)
 }
 
 // The windows another window opens, each made as its owner makes it.
-const QList<std::pair<const char*, std::function<QWidget*()>>>& icPencereler()
+const QList<std::pair<const char*, std::function<QWidget*(QWidget*)>>>& icPencereler()
 {
-    static const QList<std::pair<const char*, std::function<QWidget*()>>> t{
-        {"frmProgramBaglantisi", [] { return new frmProgramBaglantisi(nullptr); }},
-        {"frm_SinavSecimi", [] { return new frm_SinavSecimi(nullptr); }},
-        {"FrmKazanimSec", [] { return new FrmKazanimSec(nullptr); }},
-        {"frm_bosluklar", [] { return new frm_bosluklar(nullptr); }},
+    static const QList<std::pair<const char*, std::function<QWidget*(QWidget*)>>> t{
+        {"frmProgramBaglantisi", [](QWidget* sahip) { return new frmProgramBaglantisi(sahip); }},
+        {"frm_SinavSecimi", [](QWidget* sahip) { return new frm_SinavSecimi(sahip); }},
+        {"FrmKazanimSec", [](QWidget* sahip) { return new FrmKazanimSec(sahip); }},
+        {"frm_bosluklar", [](QWidget* sahip) { return new frm_bosluklar(sahip); }},
     };
     return t;
 }
+
+// The owner a window opens over, in a corner of the screen as a main window may stand: a window
+// left to its toolkit would open over it, not in the screen's centre.
+struct KosedekiSahip : QWidget {
+    KosedekiSahip()
+    {
+        setGeometry(20, 20, 160, 120);
+        show();
+    }
+};
 
 } // namespace
 
@@ -93,8 +103,9 @@ private slots:
             sapma = yerindenSapma(pencere);
             pencereyiKapat(pencere);
         });
+        KosedekiSahip sahip;
         bekci.start();
-        PencereAc(anahtar, nullptr);
+        PencereAc(anahtar, &sahip);
         bekci.stop();
         hepsiniKapat();
         VeriDosyalariniKapat(TUM_DB);
@@ -115,7 +126,8 @@ private slots:
         KayitliKutular kutular;
         ctx().OkumaYetkisi = true;
         ctx().YazmaYetkisi = true;
-        std::unique_ptr<QWidget> pencere(icPencereler().at(sira).second());
+        KosedekiSahip sahip;
+        std::unique_ptr<QWidget> pencere(icPencereler().at(sira).second(&sahip));
         pencere->show();
         QVERIFY(QTest::qWaitForWindowExposed(pencere.get()));
         const QString sapma = yerindenSapma(pencere.get());
