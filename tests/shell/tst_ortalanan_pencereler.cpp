@@ -1,7 +1,8 @@
 // Every window opens centred on the screen: each window of the dispatch's own table, opened as
 // the menu opens it, and each window that another window opens, shown as its owner shows it. A
 // window wider or taller than the screen's area starts at that area's edge, so that its title bar
-// stays in reach. The preview of a report is left out: it opens maximised, over the whole screen.
+// stays in reach. Every window class of the sources centres itself as it loads, whoever opens it.
+// The preview of a report is left out: it opens maximised, over the whole screen.
 
 #include "DugmeTaramasi.h"
 
@@ -13,7 +14,10 @@
 #include "reports/frm_bosluklar.h"
 #include "shell/PencereTablosu.h"
 #include "support/KayitliKutular.h"
+#include "support/KaynakDosyalari.h"
 
+#include <QFileInfo>
+#include <QHash>
 #include <QScreen>
 #include <QTimer>
 
@@ -64,6 +68,17 @@ struct KosedekiSahip : QWidget {
     }
 };
 
+// The window classes that need not centre themselves, each with what places it.
+const QHash<QString, const char*>& kendiYeriOlanlar()
+{
+    static const QHash<QString, const char*> t{
+        {QStringLiteral("Viewer"), "the preview of a report opens maximised, over the whole screen"},
+        {QStringLiteral("PostaPenceresi"), "the base of the mail windows, each of which centres itself"},
+        {QStringLiteral("OgrenciPenceresi"), "the base of the student result windows, each of which centres itself"},
+    };
+    return t;
+}
+
 } // namespace
 
 class tst_ortalanan_pencereler : public QObject {
@@ -111,6 +126,32 @@ private slots:
         VeriDosyalariniKapat(TUM_DB);
         CloseKazanimMdb();
         QVERIFY2(sapma.isEmpty(), qPrintable(sapma));
+    }
+
+    // Every class of the sources that is a window, by the header that declares it: the window's
+    // own sources (its header's name and the files beside it that start with that name) centre it.
+    void pencereSinifiOrtalanir_data()
+    {
+        QTest::addColumn<QString>("dosya");
+        QTest::addColumn<QString>("sinif");
+        static const QRegularExpression pencere(
+            QStringLiteral("\\bclass\\s+(\\w+)\\s*(?:final\\s*)?:\\s*public\\s+(?:QDialog|QMainWindow|PostaPenceresi|OgrenciPenceresi)\\b"));
+        for (const KaynakDosya& d : KaynakDosyalari(QStringLiteral(KAYNAK_KLASORU)))
+            for (auto m = pencere.globalMatch(d.metin); m.hasNext();) {
+                const QString sinif = m.next().captured(1);
+                if (!kendiYeriOlanlar().contains(sinif))
+                    QTest::newRow(qPrintable(sinif)) << d.ad << sinif;
+            }
+    }
+    void pencereSinifiOrtalanir()
+    {
+        QFETCH(QString, dosya);
+        QFETCH(QString, sinif);
+        const QFileInfo baslik(QStringLiteral(KAYNAK_KLASORU "/") + dosya);
+        bool ortalar = false;
+        for (const KaynakDosya& d : KaynakDosyalari(baslik.absolutePath(), {.desenler = {baslik.completeBaseName() + QStringLiteral("*.cpp")}}))
+            ortalar = ortalar || (!d.ad.contains(u'/') && d.metin.contains(QStringLiteral("FormuOrtala(")));
+        QVERIFY2(ortalar, qPrintable(sinif + QStringLiteral(" (") + dosya + QStringLiteral(") does not centre itself")));
     }
 
     void icPencereOrtalanir_data()
