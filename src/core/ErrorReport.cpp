@@ -409,9 +409,13 @@ bool KayitHatasiNedeniniGoster(const PlatformError& hata, const QString& kaydedi
     bozuklukMi(hata.number());
     // A settings file that was not written over because it cannot be read: that cause, not the
     // disk's.
-    if (const auto* ayar = dynamic_cast<const AyarDosyasiHatasi*>(&hata))
+    if (const auto* ayar = dynamic_cast<const AyarDosyasiHatasi*>(&hata)) {
         if (const QString mesaj = OkunamayanAyarDosyasiMesaji(*ayar, kaydedilmeyen); !mesaj.isEmpty())
             return birKezSoyle(mesaj);
+        // A cause the table does not tell apart is told by the system's error the write met.
+        if (storageCondition(hata.number()) == StorageCondition::Access)
+            return birKezSoyle(YazilamayanAyarDosyasiMesaji(*ayar, kaydedilmeyen));
+    }
     // Saved on both databases: only its journal stayed.
     if (const auto* iki = dynamic_cast<const IkiVeritabaniHatasi*>(&hata); iki && iki->gunlukKaldi())
         return birKezSoyle(GunlukKaldiMesaji(*iki, kaydedilmeyen));

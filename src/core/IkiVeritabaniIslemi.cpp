@@ -1,5 +1,6 @@
 #include "core/IkiVeritabaniIslemi.h"
 
+#include "core/DosyaHatasiNedeni.h"
 #include "core/ErrorReport.h"
 #include "core/IniAccess.h"
 #include "platform/db/Database.h"
@@ -9,6 +10,8 @@
 #include "platform/fs/Fs.h"
 
 #include <QDir>
+
+#include <cerrno>
 #include <sqlite3.h>
 
 namespace {
@@ -107,10 +110,11 @@ void IkiVeritabaniIslemi::onayla()
     adim(Adim::IkinciOnaylandi);
     // Both files hold the change; a journal that stays is never applied (the second carries its
     // mark, and a later change of the second makes it outdated), but the user is told.
-    if (!m_gunluk->remove())
-        throw IkiVeritabaniHatasi(PlatformError(3051, db::PairJournal::journalPath(m_birinci.path()),
-                                                  db::PairJournal::journalPath(m_birinci.path())), true, false,
-                                  true);
+    if (!m_gunluk->remove()) {
+        const int neden = errno;
+        const QString gunluk = db::PairJournal::journalPath(m_birinci.path());
+        throw IkiVeritabaniHatasi(PlatformError(3051, gunluk, gunluk), true, false, true, neden);
+    }
     adim(Adim::GunlukSilindi);
 }
 
@@ -147,8 +151,8 @@ void IkiVeritabaniHatasiGoster(const PlatformError& hata, const QString& rutinAd
 QString GunlukKaldiMesaji(const IkiVeritabaniHatasi& hata, const QString& kaydedilen)
 {
     return kaydedilen + QStringLiteral(" kaydedildi, ancak değişikliğin günlüğü \"") + Fs::display(hata.description())
-        + QStringLiteral("\" silinemedi: dosya ya da klasörü salt okunur ya da başka bir program tarafından "
-                         "kullanılıyor. Günlük bir daha uygulanmaz; dosyayı kullanan programı kapatıp günlüğü siliniz.");
+        + QStringLiteral("\" silinemedi: ") + DosyaAdimiNedeni(hata.sistemHatasi())
+        + QStringLiteral(". Günlük bir daha uygulanmaz; bu nedeni giderip günlüğü siliniz.");
 }
 
 void YarimKalanIkiVeritabaniIslemleriniTamamla(const QString& veriYolu)

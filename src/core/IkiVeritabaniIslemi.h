@@ -62,20 +62,24 @@ private:
 // failed and the first could not be put back yet (its next opening will).
 class IkiVeritabaniHatasi : public PlatformError {
 public:
-    IkiVeritabaniHatasi(const PlatformError& hata, bool birincide, bool yarimKaldi = false, bool gunlukKaldi = false)
+    IkiVeritabaniHatasi(const PlatformError& hata, bool birincide, bool yarimKaldi = false, bool gunlukKaldi = false,
+                        int sistemHatasi = 0)
         : PlatformError(hata.number(), hata.description(), hata.file()), m_birincide(birincide), m_yarimKaldi(yarimKaldi),
-          m_gunlukKaldi(gunlukKaldi)
+          m_gunlukKaldi(gunlukKaldi), m_sistemHatasi(sistemHatasi)
     {
     }
     bool birincide() const { return m_birincide; }
     bool yarimKaldi() const { return m_yarimKaldi; }
-    // Both databases hold the change, but its journal (the description) could not be removed.
+    // Both databases hold the change, but its journal (the description) could not be removed, for
+    // the system's error `sistemHatasi`.
     bool gunlukKaldi() const { return m_gunlukKaldi; }
+    int sistemHatasi() const { return m_sistemHatasi; }
 
 private:
     bool m_birincide;
     bool m_yarimKaldi;
     bool m_gunlukKaldi;
+    int m_sistemHatasi;
 };
 
 // Reports a failed change of two databases through the shared write report, naming the database

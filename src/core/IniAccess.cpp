@@ -1,9 +1,9 @@
 #include "core/IniAccess.h"
 
+#include "core/DosyaHatasiNedeni.h"
 #include "core/ErrorReport.h"
 #include "core/IniFailure.h"
 #include "core/KomutHafizasi.h"
-#include "platform/error/StorageFailures.h"
 #include "platform/fs/Fs.h"
 #include "platform/ini/IniFile.h"
 #include "platform/regional/Regional.h"
@@ -77,7 +77,7 @@ AyarDosyasiHatasi::AyarDosyasiHatasi(const QString& yol, const QString& okunamam
                         ? QStringLiteral("Path/File access error: %1 (the settings file cannot be written)").arg(yol)
                         : QStringLiteral("Path/File access error: %1 (the settings file cannot be read: %2)").arg(yol, okunamama),
                     yol),
-      m_dosya(yol), m_okunamama(okunamama)
+      m_dosya(yol), m_okunamama(okunamama), m_sistemHatasi(sistemHatasi)
 {
 }
 
@@ -98,12 +98,7 @@ QString AyarDosyasiYazilamamaNedeni(const AyarDosyasiHatasi& hata)
     if (!hata.okunamamaNedeni().isEmpty())
         return QStringLiteral("dosya okunamıyor (") + hata.okunamamaNedeni()
             + QStringLiteral("), okunamayan dosyanın üzerine yazılmadı");
-    // A cause the system told is told as it is; only a failure without one keeps the list.
-    if (storageCondition(hata.number()) != StorageCondition::Access)
-        if (const QString neden = DepolamaNedeni(hata.number()); !neden.isEmpty())
-            return neden;
-    return QStringLiteral("dosya ya da klasörü salt okunur, başka bir program tarafından kullanılıyor ya da diskte "
-                          "yer kalmadı");
+    return DosyaAdimiNedeni(hata.sistemHatasi());
 }
 
 QString OkunamayanAyarDosyasiMesaji(const AyarDosyasiHatasi& hata, const QString& kaydedilmeyen)
@@ -113,6 +108,13 @@ QString OkunamayanAyarDosyasiMesaji(const AyarDosyasiHatasi& hata, const QString
     return QLatin1Char('"') + Fs::display(hata.dosya()) + QStringLiteral("\" dosyası yazılamadı: ")
         + AyarDosyasiYazilamamaNedeni(hata) + QStringLiteral(". ") + kaydedilmeyen + QStringLiteral(" kaydedilmedi.\r\n")
         + duzeltmeOnerisi();
+}
+
+QString YazilamayanAyarDosyasiMesaji(const AyarDosyasiHatasi& hata, const QString& kaydedilmeyen)
+{
+    return QLatin1Char('"') + Fs::display(hata.dosya()) + QStringLiteral("\" dosyası yazılamadı: ")
+        + AyarDosyasiYazilamamaNedeni(hata) + QStringLiteral(". ") + kaydedilmeyen
+        + QStringLiteral(" kaydedilmedi.\r\nBu nedeni giderip işlemi yeniden deneyiniz.");
 }
 
 QString AyarDosyasiOkunamadiMesaji(const QString& dosya, const QString& neden)

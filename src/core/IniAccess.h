@@ -39,12 +39,14 @@ public:
     explicit AyarDosyasiHatasi(const QString& dosya, int sistemHatasi = errno);
     const QString& dosya() const { return m_dosya; }
     const QString& okunamamaNedeni() const { return m_okunamama; }
+    int sistemHatasi() const { return m_sistemHatasi; }
 
 private:
     AyarDosyasiHatasi(const QString& yol, const QString& okunamama, int sistemHatasi);
 
     QString m_dosya;
     QString m_okunamama;
+    int m_sistemHatasi;
 };
 
 // Writes one entry or throws AyarDosyasiHatasi naming the file.
@@ -68,6 +70,10 @@ QString AyarDosyasiYazilamamaNedeni(const AyarDosyasiHatasi& hata);
 // and what was not saved (`kaydedilmeyen`); empty for a file that can be read, whose failure the
 // shared write report tells by the disk's causes. KayitHatasiGoster shows it.
 QString OkunamayanAyarDosyasiMesaji(const AyarDosyasiHatasi& hata, const QString& kaydedilmeyen);
+
+// The box of a settings file that could not be written for a cause the disk's table does not tell
+// apart (number 75): the file, the system's cause the write met and what was not saved.
+QString YazilamayanAyarDosyasiMesaji(const AyarDosyasiHatasi& hata, const QString& kaydedilmeyen);
 
 // The box that a settings file cannot be read: the file, the cause (`neden`, IniFile::unreadable)
 // and that its settings are taken at their defaults until it is mended.

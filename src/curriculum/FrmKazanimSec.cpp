@@ -10,6 +10,7 @@
 #include "core/window/Buttons.h"
 #include "core/window/KeyHelpers.h"
 #include "core/window/Pointer.h"
+#include "core/window/WindowPlacement.h"
 #include "curriculum/KazanimVeritabani.h"
 #include "exam/Kutular.h"
 #include "platform/db/Database.h"
@@ -79,6 +80,7 @@ FrmKazanimSec::FrmKazanimSec(QWidget* parent)
 {
     setObjectName(QStringLiteral("FrmKazanimSec"));
     setWindowTitle(QStringLiteral("Kazanım Listesi"));
+    FormuOrtala(this);
 
     auto* cerceve = adli(new QGroupBox(QStringLiteral("Kazanım Listesi"), this), QStringLiteral("frmKazanimEkle"));
     cerceve->setStyleSheet(QStringLiteral("QGroupBox#frmKazanimEkle { background-color: #ACBDD0; }"));

@@ -1,5 +1,6 @@
 #include "exam/frmProgramBaglantisi.h"
 
+#include "core/window/WindowPlacement.h"
 #include "exam/CourseProgramLink.h"
 #include "exam/ExamMessages.h"
 #include "exam/WindowParts.h"
@@ -34,6 +35,7 @@ frmProgramBaglantisi::frmProgramBaglantisi(QWidget* sahip) : QDialog(sahip)
 {
     setObjectName(QStringLiteral("frmProgramBaglantisi"));
     setWindowTitle(QStringLiteral("Program Bağlantısı"));
+    FormuOrtala(this);
     setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
 
     chkBaglanti = onayKutusu(this, QStringLiteral("chkBaglanti"),

@@ -1,5 +1,6 @@
 #include "exam/frmYeniSinav.h"
 
+#include "core/window/WindowPlacement.h"
 #include "exam/ExamEditors.h"
 #include "exam/ExamMessages.h"
 #include "exam/NewExamSave.h"
@@ -53,6 +54,7 @@ frmYeniSinav::frmYeniSinav(QWidget* sahip) : QDialog(sahip)
 {
     setObjectName(QStringLiteral("frmYeniSinav"));
     setWindowTitle(QStringLiteral("Sınav Tanımlama"));
+    FormuOrtala(this);
 
     cmdYeni = dugme(this, QStringLiteral("cmdYeni"), QStringLiteral("Y&eni"));
     cmdKaydet = dugme(this, QStringLiteral("cmdKaydet"), QStringLiteral("K&ayıt"));

@@ -1,5 +1,6 @@
 #include "exam/frm_Program_Tanimlama.h"
 
+#include "core/window/WindowPlacement.h"
 #include "exam/ExamMessages.h"
 #include "exam/LinkedPrograms.h"
 #include "exam/WindowParts.h"
@@ -44,6 +45,7 @@ frm_Program_Tanimlama::frm_Program_Tanimlama(QWidget* sahip) : QDialog(sahip)
 {
     setObjectName(QStringLiteral("frm_Program_Tanimlama"));
     setWindowTitle(QStringLiteral("Bağlantılı Program Tanımlama"));
+    FormuOrtala(this);
 
     txtSinavNo = metinKutusu(this, QStringLiteral("txtSinavNo"));
     txtSinavTarih = metinKutusu(this, QStringLiteral("txtSinavTarih"));

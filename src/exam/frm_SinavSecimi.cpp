@@ -5,6 +5,7 @@
 #include "core/GridHelpers.h"
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
+#include "core/window/WindowPlacement.h"
 #include "platform/grid/GridTable.h"
 #include "platform/grid/GridView.h"
 
@@ -19,6 +20,7 @@ frm_SinavSecimi::frm_SinavSecimi(QWidget* sahip) : QDialog(sahip)
 {
     setObjectName(QStringLiteral("frm_SinavSecimi"));
     setWindowTitle(QStringLiteral("   "));
+    FormuOrtala(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     auto* cerceve = new QGroupBox(QStringLiteral("Sınav Seçimi"), this);

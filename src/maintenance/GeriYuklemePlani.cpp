@@ -1,5 +1,6 @@
 #include "maintenance/GeriYuklemePlani.h"
 
+#include "core/DosyaHatasiNedeni.h"
 #include "core/KayitliSinavKopyasi.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/fs/Fs.h"
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -162,11 +164,12 @@ bool GeriYuklemePlani::sil(const QString& kok)
 {
     if (Fs::deleteAny(yolu(kok)) && Fs::syncFolderOf(yolu(kok)))
         return true;
+    const QString neden = DosyaAdimiNedeni(errno);
     showBox(nullptr,
-            QStringLiteral("Yedekten geri yüklemenin kaydı ") + goster(kok, yolu(kok)) +
-                QStringLiteral(" silinemedi: dosya ya da klasörü salt okunur ya da başka bir program tarafından "
-                               "kullanılıyor. Geri yükleme sonuçlandı; program bir sonraki açılışında bu kaydı yeniden "
-                               "uygulamasın diye dosyayı kullanan programı kapatıp kaydı siliniz."),
+            QStringLiteral("Yedekten geri yüklemenin kaydı ") + goster(kok, yolu(kok)) + QStringLiteral(" silinemedi: ")
+                + neden
+                + QStringLiteral(". Geri yükleme sonuçlandı; program bir sonraki açılışında bu kaydı yeniden "
+                                 "uygulamasın diye bu nedeni giderip kaydı siliniz."),
             QStringLiteral("Dikkat"), Icon::Exclamation);
     return false;
 }

@@ -277,7 +277,12 @@ void Frm_OptikForm::temizleSpread()
 void Frm_OptikForm::cmd_sil_Click()
 {
     const qint32 formId = seciliFormId();
-    if (formId > 0 && YazmaYetkisiVarMi(this)
+    const bool silebilir = formId > 0 && YazmaYetkisiVarMi(this);
+    // The list is loaded again afterwards: fields typed in the layout shown are asked about first,
+    // and stay shown when they could not be stored.
+    if (silebilir && !duzeltmeleriSor())
+        return;
+    if (silebilir
         && MessageBoxService::instance().show(
                {QStringLiteral("Seçtiğiniz Optik Form Bilgileri Silinecek! Devam edilsin mi? "), QString(),
                 Buttons::YesNo, Icon::Question, 0, this})
@@ -315,7 +320,9 @@ void Frm_OptikForm::cmdDosyaAc_Click()
 
 void Frm_OptikForm::cmdKopyala_Click()
 {
-    if (!YazmaYetkisiVarMi(this))
+    // The copy is of the layout as stored, and the list is loaded again afterwards: fields typed in
+    // the layout shown are asked about first.
+    if (!YazmaYetkisiVarMi(this) || !duzeltmeleriSor())
         return;
     const auto ad = MessageBoxService::instance().input(QStringLiteral("Yeni Form Adını Giriniz:"),
                                                         QStringLiteral("Optik Form Kopyalama"),

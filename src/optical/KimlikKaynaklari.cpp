@@ -26,6 +26,8 @@ void hata(const PlatformError& e, const char* rutin)
 QString KimlikKaynaklari::AdSoyadVeSubeBilgisiGetir(qint32 no)
 {
     BulunanSinif.clear();
+    BulunanSube.clear();
+    BulunanOkul.clear();
     BulunanVeliTelefonu.clear();
     BulunanOgrenciTelefonu.clear();
     BulunanIsaret.clear();
@@ -73,6 +75,8 @@ QString KimlikKaynaklari::KlasikKontrol(qint32 no)
 {
     ImlecBekle();
     BulunanSinif.clear();
+    BulunanSube.clear();
+    BulunanOkul.clear();
     BulunanVeliTelefonu.clear();
     BulunanOgrenciTelefonu.clear();
     QString sonuc;
@@ -80,11 +84,13 @@ QString KimlikKaynaklari::KlasikKontrol(qint32 no)
         if (!ctx().SinavDbAcik)
             VeriDosyalariniAc(SINAV_DB);
         auto rs = sinavDb().openRecordset(
-            QStringLiteral("SELECT cev_ogradsoyad,cev_ogrsnf,VeliTelefon,Telefon FROM cevrim WHERE cev_sinavno=? AND cev_ogrno=?"),
+            QStringLiteral("SELECT cev_ogradsoyad,cev_ogrsnf,cev_Sube,cev_OKUL,VeliTelefon,Telefon FROM cevrim WHERE cev_sinavno=? AND cev_ogrno=?"),
             {ctx().AktifSinavNo, no}, db::RsType::Snapshot);
         if (!rs->eof()) {
             sonuc = N_TVAR(rs->value(QStringLiteral("cev_ogradsoyad")));
             BulunanSinif = N_TVAR(rs->value(QStringLiteral("cev_ogrsnf")));
+            BulunanSube = N_TVAR(rs->value(QStringLiteral("cev_Sube")));
+            BulunanOkul = N_TVAR(rs->value(QStringLiteral("cev_OKUL")));
             BulunanVeliTelefonu = N_TVAR(rs->value(QStringLiteral("VeliTelefon")));
             BulunanOgrenciTelefonu = N_TVAR(rs->value(QStringLiteral("Telefon")));
         }
@@ -93,6 +99,12 @@ QString KimlikKaynaklari::KlasikKontrol(qint32 no)
     }
     ImlecNormal();
     return sonuc;
+}
+
+KayitliKimlik KimlikKaynaklari::OnKayitli(qint32 no)
+{
+    const QString ad = KlasikKontrol(no).trimmed();
+    return {ad, BulunanSinif.trimmed(), BulunanSube.trimmed(), BulunanOkul.trimmed()};
 }
 
 QList<QStringList> DershaneOgrencileri(OgrenciFiltresi filtre, const QString& metin)

@@ -7,9 +7,18 @@
 // Where a student's name, class and phones come from besides the data-file line: the linked
 // course-management program's student table, and the rows of this exam registered before the
 // reading. A lookup returns the name and leaves the rest in the Bulunan... members.
+// What a pre-registered row of the working exam holds of its student, trimmed. A student's class,
+// branch and school live in that row: every list of a reading shows them from there, and takes the
+// sheet's only where the row holds none.
+struct KayitliKimlik {
+    QString ad, sinif, sube, okul;
+};
+
 class KimlikKaynaklari {
 public:
     QString BulunanSinif;
+    QString BulunanSube;
+    QString BulunanOkul;
     QString BulunanVeliTelefonu;
     QString BulunanOgrenciTelefonu;
     QString BulunanIsaret;
@@ -24,8 +33,12 @@ public:
     // closed and leaves it open.
     void KlasikKontrolEt();
 
-    // The working exam's cevrim row of `no`: its name, class and phones (the mark stays).
+    // The working exam's cevrim row of `no`: its name, class, branch, school and phones (the mark
+    // stays).
     QString KlasikKontrol(qint32 no);
+
+    // KlasikKontrol's finding for `no` as one value.
+    KayitliKimlik OnKayitli(qint32 no);
 };
 
 // A filter of the course-program search: which column, and the text typed.

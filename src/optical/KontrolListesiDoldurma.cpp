@@ -6,13 +6,13 @@
 #include "core/ValueHelpers.h"
 #include "core/WorkingContext.h"
 #include "optical/KimlikKaynaklari.h"
-#include "optical/KitapcikTahmini.h"
 #include "optical/KontrolListesi.h"
 #include "optical/SoruSayilariVeSira.h"
 #include "platform/db/Database.h"
 #include "platform/error/PlatformError.h"
 #include "platform/grid/GridRedrawPause.h"
 #include "scoring/Degerlendirme.h"
+#include "scoring/KagitKitapcigi.h"
 
 #include <QSet>
 
@@ -40,7 +40,7 @@ class Doldurucu {
 public:
     Doldurucu(GridTable& liste, const DoldurmaAyarlari& ayarlar, KimlikKaynaklari& kimlik, const GridTable& sorusay,
               const GridTable& cevaplar)
-        : m_liste(liste), m_ayar(ayarlar), m_kimlik(kimlik), m_cevaplar(cevaplar)
+        : m_liste(liste), m_ayar(ayarlar), m_kimlik(kimlik), m_anahtarlar(AnahtarTablosu::gridden(cevaplar))
     {
         for (const auto& k : kayitliCevaplar)
             m_soruSayilari << SoruSayisiNe(sorusay, QString::fromUtf8(k.ders));
@@ -55,7 +55,7 @@ private:
     GridTable& m_liste;
     const DoldurmaAyarlari& m_ayar;
     KimlikKaynaklari& m_kimlik;
-    const GridTable& m_cevaplar;
+    const AnahtarTablosu m_anahtarlar;
     QList<qint16> m_soruSayilari;
     QSet<QString> m_gorulenler;
     std::unique_ptr<db::Recordset> m_kayitlar;
@@ -99,7 +99,7 @@ void Doldurucu::satir(const OkumaPlani& plan, const KesilenSatir& k)
         m_gorulenler.insert(anahtar);
     }
     const qint32 no = aramaNumarasi(okunan);
-    QString ad, sinif;
+    QString ad, sinif, sube, okul;
     m_kimlik.BulunanVeliTelefonu.clear();
     m_kimlik.BulunanOgrenciTelefonu.clear();
 
@@ -116,8 +116,11 @@ void Doldurucu::satir(const OkumaPlani& plan, const KesilenSatir& k)
     m_liste.setBackColor(r, kl::Numara, no == 0 || tekrar ? kl::hatali() : kl::beyaz());
 
     if (m_kimlik.KlasikKayitVar) {
-        ad = m_kimlik.KlasikKontrol(no);
-        sinif = m_kimlik.BulunanSinif;
+        const KayitliKimlik kayitli = m_kimlik.OnKayitli(no);
+        ad = kayitli.ad;
+        sinif = kayitli.sinif;
+        sube = kayitli.sube;
+        okul = kayitli.okul;
     }
     if (ad.trimmed().isEmpty() && !k.ad.isEmpty()) {
         ad = OptikTurkceCevir(k.ad.trimmed().toString());
@@ -139,7 +142,9 @@ void Doldurucu::satir(const OkumaPlani& plan, const KesilenSatir& k)
     const QString telefon = k.telefon.toString();
     if (!telefon.isEmpty())
         yaz(r, kl::Telefon, telefon);
-    if (!k.okul.isEmpty())
+    if (!okul.isEmpty())
+        yaz(r, kl::OkulKodu, okul);
+    else if (!k.okul.isEmpty())
         yaz(r, kl::OkulKodu, k.okul.toString());
 
     const QString veli = m_kimlik.BulunanVeliTelefonu.trimmed();
@@ -147,7 +152,9 @@ void Doldurucu::satir(const OkumaPlani& plan, const KesilenSatir& k)
     if ((!veli.isEmpty() || !ogrenci.isEmpty()) && (telefon.trimmed() != veli || telefon.trimmed() != ogrenci))
         yaz(r, kl::Telefon, veli + QLatin1Char('-') + ogrenci);
 
-    yaz(r, kl::Sube, m_ayar.dersanedenGetir ? QString() : k.sube.toString());
+    if (sube.isEmpty() && !m_ayar.dersanedenGetir)
+        sube = k.sube.toString();
+    yaz(r, kl::Sube, sube);
 
     kayitliCevaplariYaz(r, no);
     QString tumCevaplar;
@@ -156,14 +163,11 @@ void Doldurucu::satir(const OkumaPlani& plan, const KesilenSatir& k)
         tumCevaplar += k.cevaplar[i];
     }
 
-    QString kitapcik = QStringLiteral("A");
-    if (plan.kitapcik.aktif && plan.kitapcik.uzunluk() > 0)
-        kitapcik = k.kitapcik.toString();
+    const KagitKitapcigi bulunan =
+        KagitKitapcigiBul(plan.kitapcik.aktif && plan.kitapcik.uzunluk() > 0, k.kitapcik.toString(), m_anahtarlar, tumCevaplar);
+    QString kitapcik = bulunan.harf;
     m_liste.setBackColor(r, kl::Kitapcik, kl::beyaz());
-    if (kitapcik.trimmed().isEmpty()) {
-        kitapcik = CevaplardanKitapcikBul(m_cevaplar, tumCevaplar);
-        if (kitapcik.isEmpty())
-            kitapcik = QStringLiteral("A");
+    if (bulunan.tahmin) {
         m_liste.setBackColor(r, kl::Kitapcik, kl::dolduruldu());
     } else {
         const qsizetype i = QStringLiteral("ABCD").indexOf(TurkceBuyukHarf(kitapcik));

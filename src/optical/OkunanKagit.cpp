@@ -8,6 +8,7 @@
 #include "platform/regional/Regional.h"
 #include "scoring/Degerlendirme.h"
 #include "scoring/IsaretlemeAnahtari.h"
+#include "scoring/KagitKitapcigi.h"
 #include "scoring/KatsayiYukleme.h"
 #include "scoring/KontrolListesi.h"
 #include "scoring/OgrenciKayit.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr int numaraSutunu = 1, sinifSutunu = 2, adSutunu = 4, kitapSutunu = 5;
+constexpr int numaraSutunu = 1, sinifSutunu = 2, subeSutunu = 3, adSutunu = 4, kitapSutunu = 5, okulSutunu = 53;
 
 // The student number of a number text as the store reads it when above 0, else 0.
 qint32 tamNumara(const QString& metin)
@@ -100,15 +101,17 @@ QStringList OkunanKagidiKaydet(const QString& kayit, const OkumaHazirligi& hazir
                        .arg(OgrenciNumarasiAraligi.enCok);
     }
     const qint32 numara = tamNumara(numaraMetni);
-    if (liste.metin(1, kitapSutunu).isEmpty())
-        liste.yaz(1, kitapSutunu, QStringLiteral("A"));
+    const KagitKitapcigi kitapcik = SatirKitapcigiYaz(liste, 1, hazirlik.harita, hazirlik.anahtarlar);
 
     if (kurallar.onKayitli) {
-        const auto [ad, sinif] = kurallar.onKayitli(numara);
-        if (!ad.isEmpty())
-            liste.yaz(1, adSutunu, ad);
-        if (!sinif.isEmpty())
-            liste.yaz(1, sinifSutunu, sinif);
+        const KayitliKimlik kayitli = kurallar.onKayitli(numara);
+        const std::pair<int, const QString&> alanlar[] = {{adSutunu, kayitli.ad},
+                                                          {sinifSutunu, kayitli.sinif},
+                                                          {subeSutunu, kayitli.sube},
+                                                          {okulSutunu, kayitli.okul}};
+        for (const auto& [sutun, deger] : alanlar)
+            if (!deger.isEmpty())
+                liste.yaz(1, sutun, deger);
     }
     if (kurallar.dersaneAdi) {
         const QString ad = kurallar.dersaneAdi(numara);
@@ -121,7 +124,10 @@ QStringList OkunanKagidiKaydet(const QString& kayit, const OkumaHazirligi& hazir
             hatalar << QStringLiteral("<Öğrenci numarası hatalı kodlanmış: \"%1\">").arg(numaraMetni);
         const QString kitap = liste.metin(1, kitapSutunu);
         const int k = KitapcikNumarasi(kitap);
-        if (k == 0 || ctx().KitapcikVar[k] != 1)
+        // A guessed booklet is no read one: the sheet is not stored under it unasked.
+        if (kitapcik.tahmin)
+            hatalar << QStringLiteral("<Kitapçık türü kodlanmamış (cevaplara göre \"%1\" kitapçığı)>").arg(kitap);
+        else if (k == 0 || ctx().KitapcikVar[k] != 1)
             hatalar << QStringLiteral("<Kitapçık türü sınavda kullanılmıyor: \"%1\">").arg(kitap);
         for (int kod = 1; kod <= 10; ++kod)
             if (!cevaplarGecerli(liste.metin(1, CevapSutunu(kod))))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "optical/KimlikKaynaklari.h"
 #include "optical/OkuyucuFormu.h"
 #include "scoring/Degerlendirme.h"
 #include "scoring/Isaretleme.h"
@@ -71,8 +72,8 @@ struct KagitKurallari {
     bool bosNumara = false;           // chk_BosNumara
     qint64* siradakiNumara = nullptr; // txtbaslangicNo: the next number to give, advanced on use;
                                       // none: a sheet that needs one is refused
-    // The pre-registered name of a number and its class (OnKayitliVar only), empty when none.
-    std::function<std::pair<QString, QString>(qint32)> onKayitli;
+    // What the pre-registered row of a number holds (OnKayitliVar only), empty when none.
+    std::function<KayitliKimlik(qint32)> onKayitli;
     // The linked course-management program's name of a number (Check1(1)), empty when none.
     std::function<QString(qint32)> dersaneAdi;
     // Whether a stored student holds the number: it is given to no sheet that carries none, nor

@@ -465,7 +465,7 @@ void frm_cevrimoptikokuyucu::OkunanKagidiIsle(const QString& kayit)
         m_tepsi->numarayiYaz(sinavDb(), iz);
     };
     if (OnKayitliVar)
-        kurallar.onKayitli = [this](qint32 numara) { return std::pair{KlasikKontrol(numara), OnKayitliSinif}; };
+        kurallar.onKayitli = [this](qint32 numara) { return m_kimlik.OnKayitli(numara); };
     if (m_Check1[1]->isChecked() && ctx().DersaneBaglantisi)
         kurallar.dersaneAdi = [this](qint32 numara) { return m_kimlik.AdSoyadVeSubeBilgisiGetir(numara); };
 

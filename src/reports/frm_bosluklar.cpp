@@ -4,6 +4,7 @@
 #include "core/IniAccess.h"
 #include "core/window/KeyHelpers.h"
 #include "core/window/SayiKutusu.h"
+#include "core/window/WindowPlacement.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/regional/Regional.h"
 #include "platform/report/Report.h"
@@ -45,6 +46,7 @@ frm_bosluklar::frm_bosluklar(QWidget* sahip) : QDialog(sahip)
 {
     setObjectName(QStringLiteral("frm_bosluklar"));
     setWindowTitle(QStringLiteral("Sayfa Boşluk Ayarları"));
+    FormuOrtala(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint);
     setFixedSize(3465 / 15, 2730 / 15);
     QFont yazi(QStringLiteral("Tahoma"));

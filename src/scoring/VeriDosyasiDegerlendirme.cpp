@@ -10,6 +10,7 @@
 #include "scoring/Isaretleme.h"
 #include "scoring/KatsayiYukleme.h"
 #include "scoring/IsaretlemeAnahtari.h"
+#include "scoring/KagitKitapcigi.h"
 #include "scoring/KontrolListesi.h"
 
 #include <QSet>
@@ -95,9 +96,11 @@ DegerlendirmeRed VeriDosyasiniDegerlendir(const QStringList& satirlar, BellekLis
     const bool besDers = ctx().BesDers == 1;
     const AlanHaritasi harita = AlanHaritasi::oku(sinavDb(), ctx().AktifSinavNo);
     VeriSatirlariniListeyeAl(satirlar, harita, besDers, liste);
+    const IsaretlemeAnahtari anahtar = IsaretlemeAnahtariniOku(sinavDb(), ctx().KitapcikVar);
+    for (int r = 1; r <= liste.satirSayisi(); ++r)
+        static_cast<void>(SatirKitapcigiYaz(liste, r, harita, anahtar.tablo));
     if (const DegerlendirmeRed red = listeKontrolu(liste); red != DegerlendirmeRed::Yok)
         return red;
-    const IsaretlemeAnahtari anahtar = IsaretlemeAnahtariniOku(sinavDb(), ctx().KitapcikVar);
     if (!anahtar.uygun())
         return DegerlendirmeRed::UymayanSira;
     if (!PuanSabitleriniOku())

@@ -12,6 +12,7 @@
 #include "curriculum/frmKonuYorum.h"
 #include "core/KomutHafizasi.h"
 #include "core/window/ModalGoster.h"
+#include "core/window/WindowPlacement.h"
 #include "exam/frk_sinavKodu.h"
 #include "exam/frmAdimAdimSinavHazirlama.h"
 #include "exam/frmYeniSinav.h"
@@ -76,6 +77,8 @@ void modalGoster(QWidget* sahip)
     Pencere pencere(sahip);
     if (KomuttaSoylenenBozukluklar() != once && !BozuklukladaAcilir(acilanAnahtar()))
         return;
+    // Every window of a function opens centred, whatever its own loading did.
+    FormuOrtala(&pencere);
     pencere.exec();
 }
 

@@ -10,6 +10,7 @@
 #include "support/CalismaSirasinda.h"
 #include "support/OkunamazDosya.h"
 #include "support/PencereTestleri.h"
+#include "support/VeriDosyasiListesi.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -34,7 +35,12 @@ QStringList kurulum(const QStringList& sablon)
     return s;
 }
 
+// The roads that store a read sheet.
+enum class KagitYolu { VeriDosyasi, OkuyucuDenetimli, Okuyucu, TopluDegerlendirme };
+
 } // namespace
+
+Q_DECLARE_METATYPE(KagitYolu)
 
 class tst_frm_cevrimoptikokuyucu : public QObject {
     Q_OBJECT
@@ -496,6 +502,100 @@ private slots:
         // An empty pre-registered name leaves what the sheet holds.
         QCOMPARE(k.metinler(QStringLiteral("select cev_ogrno, cev_ogradsoyad, cev_ogrsnf, cev_KLASIK from cevrim order by cev_ogrno")),
                  QStringLiteral("1|Kayıtlı Ad|5|# 2|Ece Su|8|#"));
+    }
+
+    // A pre-registered student's class, branch and school are kept where they are stored: every
+    // road that reads a sheet shows (and so stores) them, whatever the sheet holds there.
+    void on_kayitli_sinif_sube_okul_data()
+    {
+        QTest::addColumn<bool>("okuyucu");
+        QTest::addColumn<QString>("sube");
+        for (const bool okuyucu : {false, true})
+            for (const char* sube : {"", "A"})
+                QTest::addRow("%s, şube '%s'", okuyucu ? "okuyucu" : "veri dosyası", sube) << okuyucu << QString::fromUtf8(sube);
+    }
+    void on_kayitli_sinif_sube_okul()
+    {
+        QFETCH(bool, okuyucu);
+        QFETCH(QString, sube);
+        OkuyucuKoku k;
+        k.sql(QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno, cev_ogradsoyad, cev_ogrsnf, cev_Sube, cev_OKUL, "
+                             "cev_KLASIK) values (1, 5, 'Kayıtlı Ad', '7', 'C', '9999', '#')"));
+        const QString satir = ogrenci("5", "Efe Tan", "8", sube, "A", {"AB"});
+        QString gorulen;
+        if (okuyucu) {
+            k.surucu->kayit(satir);
+            k.kutular.expect(k.tepsiBos(Answer::No));
+            frm_cevrimoptikokuyucu f;
+            tikla(&f, QStringLiteral("CmdOkut"));
+            gorulen = k.cevrimSatiri(QStringLiteral("cev_ogrsnf, cev_Sube, cev_OKUL"), 5);
+        } else {
+            const auto liste = veriDosyasiListesi(satir.toLatin1());
+            gorulen = QStringList{liste->cellText(1, kl::Sinif), liste->cellText(1, kl::Sube), liste->cellText(1, kl::OkulKodu)}
+                          .join(QLatin1Char('|'));
+        }
+        QCOMPARE(gorulen, QStringLiteral("7|C|9999"));
+    }
+
+    // A sheet whose booklet field is blank takes, on every road, the booklet its answers fit best
+    // (here B), and is never stored under it as if the letter had been read: the conversion list
+    // marks it for the user, the reader checking the coding refuses the sheet naming the guess.
+    void kitapciksiz_kagit_data()
+    {
+        QTest::addColumn<KagitYolu>("yol");
+        QTest::addColumn<QString>("beklenen");
+        QTest::newRow("veri dosyası okuması") << KagitYolu::VeriDosyasi << "listede B, işaretli";
+        QTest::newRow("okuyucu, kodlama denetimi")
+            << KagitYolu::OkuyucuDenetimli << "kaydedilmedi: <Kitapçık türü kodlanmamış (cevaplara göre \"B\" kitapçığı)>";
+        QTest::newRow("okuyucu") << KagitYolu::Okuyucu << "kayıtlı B";
+        QTest::newRow("toplu değerlendirme") << KagitYolu::TopluDegerlendirme << "kayıtlı B";
+    }
+    void kitapciksiz_kagit()
+    {
+        QFETCH(KagitYolu, yol);
+        QFETCH(QString, beklenen);
+        OkuyucuKoku k;
+        QStringList cevaplar;
+        for (const char* dogru : {"ABCC", "DAAB", "ABC", "DE", "AB"})
+            cevaplar << DegerlendirmeSinavi::ters(QString::fromLatin1(dogru));
+        const QString satir = ogrenci("6", "Ece Su", "8", "A", "", cevaplar);
+        const auto kayitli = [&k] {
+            return k.ogrenciSayisi() ? QStringLiteral("kayıtlı ") + k.cevrimSatiri(QStringLiteral("kitapcinsi"), 6)
+                                     : QStringLiteral("kaydedilmedi");
+        };
+        QString gorulen;
+        switch (yol) {
+        case KagitYolu::VeriDosyasi: {
+            const auto liste = veriDosyasiListesi(satir.toLatin1());
+            gorulen = QStringLiteral("listede %1%2").arg(liste->cellText(1, kl::Kitapcik),
+                                                         liste->backColor(1, kl::Kitapcik) == kl::dolduruldu()
+                                                             ? QStringLiteral(", işaretli") : QString());
+            break;
+        }
+        case KagitYolu::OkuyucuDenetimli:
+        case KagitYolu::Okuyucu: {
+            if (yol == KagitYolu::Okuyucu)
+                k.ayar("PARAMETRELER-1", "Check1(4)", "0");
+            k.surucu->kayit(satir);
+            if (yol == KagitYolu::Okuyucu)
+                k.kutular.expect(k.tepsiBos(Answer::No));
+            frm_cevrimoptikokuyucu f;
+            tikla(&f, QStringLiteral("CmdOkut"));
+            gorulen = kayitli();
+            if (yol == KagitYolu::OkuyucuDenetimli)
+                gorulen += QStringLiteral(": ")
+                           + kontrol<QPlainTextEdit>(&f, QStringLiteral("txtHatalar"))->toPlainText().trimmed().split(u'\n').last();
+            break;
+        }
+        case KagitYolu::TopluDegerlendirme: {
+            BellekListesi liste;
+            QCOMPARE(VeriDosyasiniDegerlendir({satir}, liste, false), DegerlendirmeRed::Yok);
+            VeriDosyalariniKapat(TUM_DB);
+            gorulen = kayitli();
+            break;
+        }
+        }
+        QCOMPARE(gorulen, beklenen);
     }
 
     void kodlama_hatalari_reddedilir_data()

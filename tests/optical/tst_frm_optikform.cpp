@@ -397,20 +397,20 @@ private slots:
         QCOMPARE(CoreTestRoot::tekDeger(kok.sinavDb(), QStringLiteral("select count(*) from OptikSabit")).toInt(), 0);
     }
 
-    // A field typed in one layout and then another layout chosen, or the window closed: the
-    // question comes first; Evet stores the layout typed in, Hayır leaves it as it was stored.
+    // A field typed in one layout and then another layout chosen, the window closed, or a layout
+    // copied or deleted (both load the list again): the question comes first; Evet stores the
+    // layout typed in, Hayır leaves it as it was stored.
     void duzeltmeSorulmadanGitmez_data()
     {
-        QTest::addColumn<QString>("nereye");   // another layout, or the exit
+        QTest::addColumn<QString>("yol");   // another layout, the exit, a copy or a delete
         QTest::addColumn<int>("cevap");
-        QTest::newRow("başka form, Evet") << kOturum1 << int(Answer::Yes);
-        QTest::newRow("başka form, Hayır") << kOturum1 << int(Answer::No);
-        QTest::newRow("çıkış, Evet") << QString() << int(Answer::Yes);
-        QTest::newRow("çıkış, Hayır") << QString() << int(Answer::No);
+        for (const char* yol : {"başka form", "çıkış", "kopyala", "sil"})
+            for (const Answer cevap : {Answer::Yes, Answer::No})
+                QTest::addRow("%s, %s", yol, cevap == Answer::Yes ? "Evet" : "Hayır") << QString::fromUtf8(yol) << int(cevap);
     }
     void duzeltmeSorulmadanGitmez()
     {
-        QFETCH(QString, nereye);
+        QFETCH(QString, yol);
         QFETCH(int, cevap);
         OptikFormTestRoot kok;
         VeriDosyalariniAc(SINAV_DB);
@@ -420,26 +420,36 @@ private slots:
                                             "where f.FormAd = ? and AlanSira = 7");
         const QString once = kok.startupDegeri(alan, {kOturum2}).toString();
         QVERIFY(once != QLatin1String("35"));
+        const QString beklenen = cevap == int(Answer::Yes) ? QStringLiteral("35") : once;
         {
             Frm_OptikForm pencere;
             sec(&pencere, kOturum2);
             duzenle(&pencere, QStringLiteral("spread"), 7, 3, QStringLiteral("35"));
             kok.kutular.expect({.textContains = QStringLiteral("Yaptığınız değişiklikleri kaydetmek ister misiniz?"),
                                 .answer = Answer(cevap), .icon = Icon::Question, .buttons = Buttons::YesNo});
-            if (nereye.isEmpty()) {
+            if (yol == QStringLiteral("çıkış")) {
                 tikla(&pencere, QStringLiteral("cmdCikis"));
                 QVERIFY(!pencere.isVisible());
+            } else if (yol == QStringLiteral("kopyala")) {
+                kok.kutular.expectInput({.promptContains = QStringLiteral("Yeni Form Adını Giriniz:"),
+                                         .answer = QStringLiteral("Kopya"), .title = QStringLiteral("Optik Form Kopyalama")});
+                tikla(&pencere, QStringLiteral("cmdKopyala"));
+                // The copy is of the layout as it is stored once the question is answered.
+                QCOMPARE(kok.startupDegeri(alan, {QStringLiteral("Kopya")}).toString(), beklenen);
+            } else if (yol == QStringLiteral("sil")) {
+                kok.kutular.expect({.textContains = QStringLiteral("Seçtiğiniz Optik Form Bilgileri Silinecek!"),
+                                    .answer = Answer::No, .buttons = Buttons::YesNo});
+                tikla(&pencere, QStringLiteral("cmd_sil"));
             } else {
-                sec(&pencere, nereye);
+                sec(&pencere, kOturum1);
                 // The layout chosen is shown; chosen again, no question: nothing was typed in it.
-                QCOMPARE(kontrol<QComboBox>(&pencere, QStringLiteral("cmbOptikForm"))->currentText(), nereye);
+                QCOMPARE(kontrol<QComboBox>(&pencere, QStringLiteral("cmbOptikForm"))->currentText(), kOturum1);
                 sec(&pencere, kOturum2);
-                QCOMPARE(izgara(&pencere, QStringLiteral("spread"))->cellText(7, 3),
-                         cevap == int(Answer::Yes) ? QStringLiteral("35") : once);
+                QCOMPARE(izgara(&pencere, QStringLiteral("spread"))->cellText(7, 3), beklenen);
             }
         }
         kok.dogrula();
-        QCOMPARE(kok.startupDegeri(alan, {kOturum2}).toString(), cevap == int(Answer::Yes) ? QStringLiteral("35") : once);
+        QCOMPARE(kok.startupDegeri(alan, {kOturum2}).toString(), beklenen);
     }
 
     void uzunluk_data()

@@ -62,12 +62,15 @@ struct DegerlendirmeSinavi : SinavKoku {
                 {kod, i, i, n + 1 - i, QString(harfler[i - 1]).toLower(), QString(harfler[i - 1])});
     }
 
-    // A line with the given fields at their positions.
+    // A line with the given fields at their positions: each text fills its field's columns, cut
+    // at the field's end, so that a long one never runs into the next field.
     static QString satir(const QList<std::pair<Alan, QString>>& alanlar)
     {
         QString s(95, QLatin1Char(' '));
-        for (const auto& [a, metin] : alanlar)
-            s.replace(a.ilk - 1, metin.size(), metin);
+        for (const auto& [a, metin] : alanlar) {
+            const int genislik = a.son - a.ilk + 1;
+            s.replace(a.ilk - 1, genislik, metin.left(genislik).leftJustified(genislik));
+        }
         return s;
     }
     // Columns of the stored student of exam 1, each value as text ("null" for Null), joined by "|".

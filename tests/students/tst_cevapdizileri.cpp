@@ -31,6 +31,7 @@
 #include "scoring/YenidenHesaplama.h"
 #include "scoring/DegerlendirmeSinavi.h"
 #include "support/BagliProgramKurucu.h"
+#include "support/VeriDosyasiListesi.h"
 #include "scoring/IsaretlemeAnahtari.h"
 #include "scoring/KitapcikSiralari.h"
 #include "scoring/KontrolListesi.h"
@@ -200,23 +201,11 @@ void denetimListesi(Sinav& s, Gorulen& g)
 {
     for (const auto& a : dersAlanlari)
         s.alanKapat(a.bayrak);
-    GridTable liste, spread, cevaplar, sorusay;
-    liste.applyDesign(kl::tasarim());
-    alan::tasarla(spread);
-    anahtar::tasarla(cevaplar);
-    alan::ParamGetir(spread);
-    Sorusaybul(sorusay);
-    anahtar::Cevapanahtarbul(cevaplar);
-    KimlikKaynaklari kimlik;
-    kimlik.KlasikKontrolEt();
-    DoldurmaAyarlari ayar;
-    ayar.besDers = 1;
-    KontrolListesiDoldur(liste, OptikDataDosyasi(Sinav::satir(QString()).toLatin1()), CevrimAlanlari::spreaddenAl(spread),
-                         ayar, kimlik, sorusay, cevaplar, {});
-    VeriDosyalariniKapat(TUM_DB);
-    QCOMPARE(liste.maxRows(), 1);
+    QCOMPARE(ctx().BesDers, 1);
+    const auto liste = veriDosyasiListesi(Sinav::satir(QString()).toLatin1());
+    QCOMPARE(liste->maxRows(), 1);
     for (int sutun : {kl::Turkce, kl::Matematik, kl::FenFizik, kl::SosyalTarih, kl::YabanciDil, kl::DinKulturu})
-        g.cevaplar += liste.cellText(1, sutun);
+        g.cevaplar += liste->cellText(1, sutun);
 }
 
 // The exam exported into the linked course-management program: its notes rows.

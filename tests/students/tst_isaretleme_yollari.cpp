@@ -87,8 +87,9 @@ void okuyucuyla(OkuyucuKoku& k, const QString& satir)
 {
     k.surucu->kayit(satir);
     k.surucu->hata(10, QStringLiteral("Tepsi boş"));
-    const DegerlendirmeSinavi::Alan& numara = DegerlendirmeSinavi::numara;
-    if (!satir.mid(numara.ilk - 1, numara.son - numara.ilk + 1).trimmed().isEmpty())
+    const auto dolu = [&satir](const DegerlendirmeSinavi::Alan& a) { return !satir.mid(a.ilk - 1, a.son - a.ilk + 1).trimmed().isEmpty(); };
+    // A sheet the coding check refuses (without a number or a booklet) stops the reading first.
+    if (dolu(DegerlendirmeSinavi::numara) && dolu(DegerlendirmeSinavi::kitap))
         k.kutular.expect(k.tepsiBos(Answer::No));
     frm_cevrimoptikokuyucu f;
     tikla(&f, QStringLiteral("CmdOkut"));
@@ -189,9 +190,9 @@ private slots:
         QTest::newRow("çift işaretler") << "7" << "A" << "A" << "A" << QStringList{"****", "****", "***", "**", "**"};
         QTest::newRow("küçük harfler ve boşluklar") << "7" << "B" << "B" << "B" << QStringList{"cc a", "b  d", "c a", "e", " a"};
         QTest::newRow("boş numara") << "" << "A" << "" << "" << dogrular;
-        // The reader takes booklet A for a sheet without one; a data file with such a sheet is
-        // refused whole, nothing stored.
-        QTest::newRow("kitapçıksız") << "7" << "" << "A" << "" << dogrular;
+        // A sheet without a booklet takes, in a data file, the booklet its answers fit best (here
+        // A); the reader, checking the coding, refuses it naming that booklet: nothing stored.
+        QTest::newRow("kitapçıksız") << "7" << "" << "" << "A" << dogrular;
     }
 
     // Every road over the sheet: its stored counts are those of the marking above, and every road

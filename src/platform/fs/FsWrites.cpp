@@ -77,6 +77,9 @@ QString Fs::failureReason(int systemError)
         return QStringLiteral("o adda başka türden bir dosya ya da klasör var");
     case EIO:
         return QStringLiteral("disk okuma-yazma hatası");
+    case EBUSY:
+    case ETXTBSY:
+        return QStringLiteral("başka bir program tarafından kullanılıyor");
     case 0:
         return QStringLiteral("sistem bir neden bildirmedi");
     default:
