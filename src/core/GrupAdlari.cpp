@@ -111,7 +111,11 @@ QStringList GrupAdlari(const QStringList& kayitlilar)
 
 QStringList GrupAdlariniOku(db::Database& vt, const QString& sutun, const QString& kaynak, const QVariantList& degerler)
 {
-    auto rs = vt.openRecordset(QStringLiteral("select %1 from %2 group by %1 collate binary").arg(sutun, kaynak),
+    // The few distinct names kept apart as the rows pass, then in the order a grouping gives them
+    // (a grouping would sort every row first).
+    auto rs = vt.openRecordset(QStringLiteral("select grup from (select distinct %1 collate binary as grup from %2) "
+                                              "order by grup collate binary")
+                                   .arg(sutun, kaynak),
                                degerler, db::RsType::Snapshot);
     QStringList kayitlilar;
     for (; !rs->eof(); rs->moveNext())
