@@ -231,7 +231,7 @@ void Database::close()
     if (!d->conn) return;
     for (Recordset::Impl* rs : std::as_const(d->recordsets)) rs->detach();
     d->recordsets.clear();
-    d->finalizeKept();
+    d->kept->finalizeAll();
     closeWatched(d->conn);
     d->conn = nullptr;
     d->defs.reset();
@@ -239,12 +239,13 @@ void Database::close()
     if (!Workspace::isOpen(d->path)) forgetExpected(d->path);
 }
 
-void Database::Impl::finalizeKept()
+void KeptStatements::finalizeAll()
 {
-    for (const auto& kept : std::as_const(keptStatements))
-        for (const KeptStatement& k : kept) sqlite3_finalize(k.stmt);
-    keptStatements.clear();
-    keptCount = 0;
+    for (const auto& kept : std::as_const(bySql))
+        for (const Kept& k : kept) sqlite3_finalize(k.stmt);
+    bySql.clear();
+    count = 0;
+    conn = nullptr;
 }
 
 bool Database::isOpen() const { return d->conn != nullptr; }

@@ -7,11 +7,27 @@
 
 #include <QHash>
 #include <QSet>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace db {
+
+// The prepared statements of Statement objects gone, by their Jet SQL, reset and ready for the
+// next Statement of the same SQL: a store made again and again (a sheet at a time) prepares each
+// statement once. Shared by a database with its Statements, which may outlive the connection (or
+// the Database object): emptied and let go of the connection when it closes.
+struct KeptStatements {
+    struct Kept {
+        sqlite3_stmt* stmt = nullptr;
+        QString subject;
+    };
+    sqlite3* conn = nullptr;   // the connection they were prepared on; none once closed
+    QHash<QString, std::vector<Kept>> bySql;
+    int count = 0;
+    void finalizeAll();
+};
 
 struct Database::Impl {
     sqlite3* conn = nullptr;
@@ -20,16 +36,8 @@ struct Database::Impl {
     bool readOnly = false;
     std::unique_ptr<TableDefs> defs;
     QSet<Recordset::Impl*> recordsets;   // closed with the database
-    // The prepared statements of Statement objects gone, by their Jet SQL, reset and ready for the
-    // next Statement of the same SQL: a store made again and again (a sheet at a time) prepares
-    // each statement once. Finalized with the connection.
-    struct KeptStatement {
-        sqlite3_stmt* stmt = nullptr;
-        QString subject;
-    };
-    QHash<QString, std::vector<KeptStatement>> keptStatements;
-    int keptCount = 0;
-    void finalizeKept();
+    // The prepared statements of Statement objects gone (Statement.cpp).
+    std::shared_ptr<KeptStatements> kept = std::make_shared<KeptStatements>();
 };
 
 struct Recordset::Impl {

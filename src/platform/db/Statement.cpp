@@ -17,15 +17,21 @@ namespace {
 constexpr int keptLimit = 64;
 }
 
-Statement::Statement(Database& database, const QString& jetSql) : m_db(database), m_jetSql(jetSql)
+Statement::Statement(Database& database, const QString& jetSql)
+    : m_db(database), m_jetSql(jetSql), m_kept(database.d->kept)
 {
     if (!database.isOpen()) throwJet(3420);
-    const auto kept = database.d->keptStatements.find(jetSql);
-    if (kept != database.d->keptStatements.end() && !kept->empty()) {
-        m_stmt = kept->back().stmt;
-        m_subject = std::move(kept->back().subject);
-        kept->pop_back();
-        --database.d->keptCount;
+    KeptStatements& kept = *m_kept;
+    if (kept.conn != database.handle()) {
+        kept.finalizeAll();
+        kept.conn = database.handle();
+    }
+    const auto same = kept.bySql.find(jetSql);
+    if (same != kept.bySql.end() && !same->empty()) {
+        m_stmt = same->back().stmt;
+        m_subject = std::move(same->back().subject);
+        same->pop_back();
+        --kept.count;
     } else {
         m_stmt = prepareSql(database.handle(), JetSql::rewrite(jetSql)).release();
         m_subject = QString::fromUtf8(sqlite3_sql(m_stmt));
@@ -35,14 +41,14 @@ Statement::Statement(Database& database, const QString& jetSql) : m_db(database)
 
 Statement::~Statement()
 {
-    // Kept for the next Statement of the same SQL on the same connection, holding no values and
-    // no read of its own.
-    Database::Impl& db = *m_db.d;
-    if (db.conn && sqlite3_db_handle(m_stmt) == db.conn && db.keptCount < keptLimit) {
+    // Kept for the next Statement of the same SQL on the same connection while it is open,
+    // holding no values and no read of its own.
+    KeptStatements& kept = *m_kept;
+    if (kept.conn && sqlite3_db_handle(m_stmt) == kept.conn && kept.count < keptLimit) {
         sqlite3_reset(m_stmt);
         sqlite3_clear_bindings(m_stmt);
-        db.keptStatements[m_jetSql].push_back({m_stmt, std::move(m_subject)});
-        ++db.keptCount;
+        kept.bySql[m_jetSql].push_back({m_stmt, std::move(m_subject)});
+        ++kept.count;
         return;
     }
     sqlite3_finalize(m_stmt);

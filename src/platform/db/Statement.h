@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <memory>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -11,6 +12,7 @@ struct sqlite3_stmt;
 namespace db {
 
 class Database;
+struct KeptStatements;
 
 // A statement prepared once and run many times with new values (bulk stores). The SQL is Jet SQL
 // with `?` placeholders; failures throw PlatformError like Database::execute. It must not outlive
@@ -53,6 +55,7 @@ private:
 
     Database& m_db;
     QString m_jetSql;
+    std::shared_ptr<KeptStatements> m_kept;   // where the statement goes when done
     sqlite3_stmt* m_stmt = nullptr;
     QString m_subject;
     std::vector<std::vector<char>> m_texts;   // per placeholder, the UTF-8 of its text

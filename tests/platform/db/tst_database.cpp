@@ -58,6 +58,7 @@ private slots:
     void workspaceCloseAll();
     void preparedStatement();
     void typedBinds();
+    void statementsOfOneSqlInTurn();
     void compactionKeepsOneBackup();
     void compactionNeverDeletesTheOnlyGoodCopy_data();
     void compactionNeverDeletesTheOnlyGoodCopy();
@@ -629,6 +630,38 @@ void TestDatabase::typedBinds()
         satirlar << QStringLiteral("%1 %2 %3 [%4]").arg(rs->value(0).toString(), rs->value(1).toString(),
                                                        rs->value(2).toString(), rs->value(3).toString());
     QCOMPARE(satirlar, (QStringList{"integer real text [Öğrenci İşçi]", "integer real text []", "integer real text []"}));
+}
+
+// Statements of one SQL made one after the other (a store repeated a sheet at a time) each start
+// afresh: a value bound and left unrun reaches no later one. One that outlives its connection, or
+// its Database object, goes without harm.
+void TestDatabase::statementsOfOneSqlInTurn()
+{
+    const QString path = makeDb("k.mdb", 0);
+    auto db = Database::open(path);
+    db->execute("create table v (n integer, s varchar(20))");
+    const QString ekle = QStringLiteral("insert into v (n, s) values (?, ?)");
+    {
+        Statement yarim(*db, ekle);
+        yarim.bind(1, qint64(1));
+        yarim.bind(2, QStringLiteral("bağlanıp kalan"));
+    }
+    {
+        Statement st(*db, ekle);
+        st.bind(1, qint64(2));
+        QCOMPARE(st.run(), 1);
+    }
+    auto rs = db->openRecordset("select n, typeof(s) from v", RsType::Snapshot);
+    QCOMPARE(QStringLiteral("%1 %2").arg(rs->value(0).toString(), rs->value(1).toString()), QStringLiteral("2 null"));
+    rs.reset();
+
+    auto kalan = std::make_unique<Statement>(*db, ekle);
+    db->close();
+    kalan.reset();
+    db = Database::open(path);
+    kalan = std::make_unique<Statement>(*db, ekle);
+    db.reset();
+    kalan.reset();
 }
 
 void TestDatabase::compactionKeepsOneBackup()
