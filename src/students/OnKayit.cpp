@@ -33,28 +33,36 @@ struct OnKayitSatiri {
     std::optional<std::pair<QString, QString>> eskiGrup;
 };
 
-// Writes the student's row but for his class.
-OnKayitSatiri ogrenciYaz(const OnKayitliOgrenci& o, qint32 numara)
+// The statements the pre-registration writes its students' rows with, prepared once for a list.
+struct OnKayitDeyimleri {
+    std::optional<db::Statement> bul, guncelle, ekle;
+};
+
+// Writes the student's row but for his class: the exam's first row of his number, or a new one.
+OnKayitSatiri ogrenciYaz(OnKayitDeyimleri& d, const OnKayitliOgrenci& o, qint32 numara)
 {
-    auto rs = sinavDb().openRecordset(QStringLiteral("select * from cevrim where cev_ogrno=? and cev_sinavno=?"),
-                                      {numara, ctx().AktifSinavNo}, db::RsType::Dynaset);
-    OnKayitSatiri yazilan;
-    if (rs->eof()) {
-        rs->addNew();
-    } else {
-        yazilan.eskiGrup = std::pair{N_TVAR(rs->value(QStringLiteral("cev_Sube"))), N_TVAR(rs->value(QStringLiteral("cev_ogrsnf")))};
-        rs->edit();
+    if (!d.bul) {
+        d.bul.emplace(sinavDb(), QStringLiteral("select rowid, cev_Sube, cev_ogrsnf from cevrim where cev_ogrno=? and cev_sinavno=? "
+                                                "order by rowid"));
+        d.guncelle.emplace(sinavDb(), QStringLiteral("update cevrim set cev_ogradsoyad = ?, telefon = ?, velitelefon = ?, "
+                                                     "TCKimlik = ?, VeliEMail = ?, cev_KLASIK = '#' where rowid = ?"));
+        d.ekle.emplace(sinavDb(), QStringLiteral("insert into cevrim (cev_ogradsoyad, telefon, velitelefon, TCKimlik, VeliEMail, "
+                                                 "cev_KLASIK, cev_ogrno, cev_sinavno) values (?, ?, ?, ?, ?, '#', ?, ?)"));
     }
-    rs->setValue(QStringLiteral("cev_ogrno"), numara);
-    rs->setValue(QStringLiteral("cev_ogradsoyad"), (o.ad.trimmed() + QLatin1Char(' ') + o.soyad.trimmed()).left(30));
-    rs->setValue(QStringLiteral("cev_sinavno"), ctx().AktifSinavNo);
-    rs->setValue(QStringLiteral("telefon"), o.cepTelefonu.left(20));
-    rs->setValue(QStringLiteral("velitelefon"), o.veliTelefonu.left(20));
-    rs->setValue(QStringLiteral("TCKimlik"), o.kimlikNo.left(20));
-    rs->setValue(QStringLiteral("VeliEMail"), o.veliEPosta);
-    rs->setValue(QStringLiteral("cev_KLASIK"), QStringLiteral("#"));
-    rs->update();
-    yazilan.satir = rs->lastModifiedRowId();
+    QVariantList degerler{(o.ad.trimmed() + QLatin1Char(' ') + o.soyad.trimmed()).left(30), o.cepTelefonu.left(20),
+                          o.veliTelefonu.left(20), o.kimlikNo.left(20), o.veliEPosta};
+    OnKayitSatiri yazilan;
+    d.bul->query({numara, ctx().AktifSinavNo});
+    if (d.bul->next()) {
+        yazilan.satir = d.bul->value(0).toLongLong();
+        yazilan.eskiGrup = std::pair{N_TVAR(d.bul->value(1)), N_TVAR(d.bul->value(2))};
+        while (d.bul->next()) {
+        }
+        d.guncelle->execute(degerler << yazilan.satir);
+    } else {
+        d.ekle->execute(degerler << numara << ctx().AktifSinavNo);
+        yazilan.satir = sinavDb().lastInsertRowId();
+    }
     return yazilan;
 }
 
@@ -133,6 +141,7 @@ void OnKayitlariYaz(const QList<OnKayitliOgrenci>& ogrenciler, const std::functi
     Islem islem(sinavDb());
     QVector<SinifGrubuYazimi> siniflar;
     QVector<OnKayitSatiri> satirlar;
+    OnKayitDeyimleri deyimler;
     const auto onayla = [&islem, &siniflar, &satirlar] {
         // The linked programs name no branch: a stored one stays where the class is in it, and
         // the class gives it otherwise; no choice is asked of a list.
@@ -144,7 +153,7 @@ void OnKayitlariYaz(const QList<OnKayitliOgrenci>& ogrenciler, const std::functi
     for (const OnKayitliOgrenci& o : ogrenciler) {
         ilerle(++sira);
         try {
-            satirlar.append(ogrenciYaz(o, qint32(OgrenciNumarasiOku(o.numara).sayi)));
+            satirlar.append(ogrenciYaz(deyimler, o, qint32(OgrenciNumarasiOku(o.numara).sayi)));
             siniflar.append({satirlar.constLast().satir, {o.sinif.left(6), {}, {}}});
         } catch (const PlatformError& e) {
             const PlatformError hata = AktarimHatasiYap(e, ogrenciAdi(sira, o));

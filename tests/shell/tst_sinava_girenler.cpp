@@ -108,7 +108,7 @@ const KayitliOkuma kayitliOkumalar[] = {
     {"students/OgrenciKaydi.cpp", "\"cevrim where cev_sinavno = ?\"",
      "the students' window offers every registered student's branch to pick for a class held in several"},
     {"students/OgrenciSorgulari.cpp", "from cevrim as c", "the students' windows list every registered student to edit, sheet or none"},
-    {"students/OnKayit.cpp", "select * from cevrim where cev_ogrno=?", "pre-registration updates a student registered before"},
+    {"students/OnKayit.cpp", "cev_ogrsnf from cevrim where cev_ogrno=?", "pre-registration updates a student registered before"},
     {"students/OnKayit.cpp", "delete * from cevrim", "pre-registration clears the exam when the user asks"},
     {"students/OnKayit.cpp", "count(cev_ogrno) as say", "pre-registration tells how many students it registered"},
     {"students/frm_ogrenci.cpp", "Select * from cevrim where cev_ogrno=?", "the students' window shows a student's record to edit"},
