@@ -240,6 +240,10 @@ const QMap<QString, Pencere>& pencereler()
               tikla(&p, QStringLiteral("cmdKaydet"));
           },
           [](QDialog& p, Kok& k) {
+              // The delete loads the list again: the fields typed are asked about first, and given up
+              // with the layout.
+              k.kutular.expect({.textContains = QStringLiteral("Yaptığınız değişiklikleri kaydetmek ister misiniz?"),
+                                .answer = Answer::No});
               k.kutular.expect({.textContains = QStringLiteral("Seçtiğiniz Optik Form Bilgileri Silinecek!"), .answer = Answer::Yes});
               tikla(&p, QStringLiteral("cmd_sil"));
           },
