@@ -13,9 +13,6 @@ namespace {
 
 // The layouts not among the ordinary exam's snapshots, each with where it is held instead.
 const QHash<QString, QString> BaskaYerde{
-    {QStringLiteral("ar_genel_KTT"), QStringLiteral("a KTT exam's ranked list: swept over a KTT exam of its own")},
-    {QStringLiteral("ar_genel_KTT_8"), QStringLiteral("a KTT exam's ranked list: swept over a KTT exam of its own")},
-    {QStringLiteral("ZKL_ar_KTT"), QStringLiteral("a KTT exam's result card: swept over a KTT exam of its own")},
     // The topic feedback is never previewed alone: each ticked class's pages go into one
     // document, whose snapshot (D10's AR_BosListe) holds them.
     {QStringLiteral("ar_KonuyaGoreGeriBesleme"), QStringLiteral("its pages are in D10's AR_BosListe")},

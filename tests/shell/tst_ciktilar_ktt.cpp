@@ -82,9 +82,10 @@ private slots:
         cikti::Ciktilar ciktilar;
         bool acildi = false;
         acikPenceredeSur(anahtar, [&](QWidget* pencere) {
-            cikti::tara(pencere, anahtar, 1, ciktilar);
+            // The key first, on the window as it opens: the sweep leaves its lists chosen and filtered.
             if (kisayol)
                 kisayoluBas(pencere, *kisayol, anahtar + QStringLiteral(" > ") + QKeySequence(*kisayol).toString(), ciktilar);
+            cikti::tara(pencere, anahtar, 1, ciktilar);
         }, acildi);
         hepsiniKapat();
         QVERIFY2(acildi, "the window opens");
