@@ -27,6 +27,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <bit>
 #include <optional>
 #include <array>
 #include <vector>
@@ -185,15 +186,33 @@ qint64 netYuzde(double d, double y, qint16 k)
     return qRound64(Regional::parseNumber(Regional::format(net, QStringLiteral("0.00"))).value_or(0) * 100);
 }
 
-void sayilariEkle(Birikim& b, const db::Statement& rs, qint16 netDegeri, bool netli)
+// The few right and wrong counts of a course come back for every student of every exam: each
+// pair's net is worked out once in a gathering.
+class NetYuzdeleri {
+public:
+    qint64 operator()(double d, double y, qint16 k)
+    {
+        const auto anahtar = std::pair(std::pair(std::bit_cast<quint64>(d), std::bit_cast<quint64>(y)), int(k));
+        auto it = m_netler.constFind(anahtar);
+        if (it == m_netler.cend())
+            it = m_netler.insert(anahtar, netYuzde(d, y, k));
+        return *it;
+    }
+
+private:
+    QHash<std::pair<std::pair<quint64, quint64>, int>, qint64> m_netler;
+};
+
+// Adds the row's right and wrong counts; with `netler` also its nets.
+void sayilariEkle(Birikim& b, const db::Statement& rs, qint16 netDegeri, NetYuzdeleri* netler)
 {
     for (int i = 0; i < DersSayisi; ++i) {
         const double d = deger(rs, DersAlanlari + 2 * i);
         const double y = deger(rs, DersAlanlari + 2 * i + 1);
         b.dogru[i] += d;
         b.yanlis[i] += y;
-        if (netli)
-            b.net[i] += netYuzde(d, y, netDegeri);
+        if (netler)
+            b.net[i] += (*netler)(d, y, netDegeri);
     }
 }
 
@@ -291,6 +310,7 @@ bool OgrenciSinavlariOku(GridTable& spogr, GridTable& sprsinavno, const Ortalama
     ImlecBekle();
     bosalt(spogr);
     Ogrenciler ogrenciler(secim.adIle);
+    NetYuzdeleri netler;
     try {
         const OgrenciSorgusu sorgu(secim);
         // The ticked exams as they stand at the start: the run lets events through, and a
@@ -311,7 +331,7 @@ bool OgrenciSinavlariOku(GridTable& spogr, GridTable& sprsinavno, const Ortalama
                 ++b.sayi;
                 b.puan += deger(rs, PuanAlani);
                 b.fenPuan += deger(rs, FenPuanAlani);
-                sayilariEkle(b, rs, netDegeri, true);
+                sayilariEkle(b, rs, netDegeri, &netler);
             });
         }
     } catch (const PlatformError& e) {
@@ -343,7 +363,7 @@ bool OgrenciGelisimi(GridTable& spogr1, GridTable& spogr, GridTable& sprsinavno,
             sorgu.oku(numara(ilk), [&](const db::Statement& rs, qint16) {
                 Birikim b;
                 b.no = QString::number(sayi::int32(N_TVAL(rs.value(NoAlani))));
-                sayilariEkle(b, rs, 0, false);
+                sayilariEkle(b, rs, 0, nullptr);
                 const int r = spogr1.maxRows() + 1;
                 spogr1.setMaxRows(r);
                 spogr1.setCellText(r, spogr::No, b.no);
@@ -366,7 +386,7 @@ bool OgrenciGelisimi(GridTable& spogr1, GridTable& spogr, GridTable& sprsinavno,
                 Birikim& b = sonrakiler.bul(rs);
                 ++b.sayi;
                 b.puan += deger(rs, PuanAlani);
-                sayilariEkle(b, rs, 0, false);
+                sayilariEkle(b, rs, 0, nullptr);
             });
         }
     } catch (const PlatformError& e) {

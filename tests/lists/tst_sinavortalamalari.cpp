@@ -95,9 +95,17 @@ void TstSinavOrtalamalari::netsRoundedPerExamWithTheirOwnDivisor()
     o.k.sonuc("2026", 1, 102, "AYŞE", "8B", {{"tur_d", 10}, {"tur_y", 1}});
     o.k.sonuc("2026", 2, 102, "AYŞE", "8B", {{"tur_d", 10}, {"tur_y", 1}});
     o.k.sonuc("2026", 4, 104, "DENİZ", "8B", {{"mat_d", 10}, {"mat_y", 3}});
+    // The same right count beside other wrong counts, and under another exam's divisor, in one
+    // gathering: each net is that of its own counts and exam.
+    o.k.sonuc("2026", 1, 105, "EMRE", "8B", {{"tur_d", 10}, {"tur_y", 1}});
+    o.k.sonuc("2026", 4, 105, "EMRE", "8B", {{"tur_d", 10}, {"tur_y", 1}});
+    o.k.sonuc("2026", 1, 106, "FATMA", "8B", {{"tur_d", 10}, {"tur_y", 2}});
     o.oku();
     QCOMPARE(o.satir("102").at(spogr::TurD + 1), QStringLiteral("19,34"));
     QCOMPARE(o.satir("104").at(spogr::MatD + 1), QStringLiteral("9,25"));
+    // 9,67 + 9,75; 10 − 2 ÷ 3.
+    QCOMPARE(o.satir("105").at(spogr::TurD + 1), QStringLiteral("19,42"));
+    QCOMPARE(o.satir("106").at(spogr::TurD + 1), QStringLiteral("9,33"));
 }
 
 void TstSinavOrtalamalari::onlyStudentsWithAnswers()
