@@ -13,6 +13,7 @@
 #include "platform/db/Compact.h"
 #include "platform/db/DamageCheck.h"
 #include "platform/db/Database.h"
+#include "platform/fs/FileTimes.h"
 #include "platform/db/HotJournal.h"
 #include "platform/dialogs/MessageBoxService.h"
 #include "platform/error/PlatformError.h"
@@ -47,8 +48,7 @@ void sablondanKopyala(const QString& sablon, const QString& hedef)
 // A template's tables and columns, read once for each state of its file, and what a database
 // made from it must hold with each list of what is added later (every store asks it again).
 struct SablonKaydi {
-    QDateTime degisme;
-    qint64 boyut = -1;
+    FileTimes dosya;
     VeritabaniSemasi sema;
     QHash<QStringList, db::ExpectedSchema> beklenenler;
 };
@@ -58,13 +58,12 @@ SablonKaydi& sablonKaydi(const QString& sablon)
     static QHash<QString, SablonKaydi> onbellek;
     const QFileInfo bilgi(sablon);
     SablonKaydi& k = onbellek[bilgi.absoluteFilePath()];
-    if (k.boyut != bilgi.size() || k.degisme != bilgi.lastModified()) {
+    if (const FileTimes simdi = FileTimes::of(sablon); k.dosya != simdi || simdi.size < 0) {
         auto vt = BakmakIcinAc(sablon);
         k.sema = SemaOku(*vt);
         k.beklenenler.clear();
         vt->close();
-        k.boyut = bilgi.size();
-        k.degisme = bilgi.lastModified();
+        k.dosya = simdi;
     }
     return k;
 }

@@ -5,6 +5,7 @@
 #include "platform/db/HotJournal.h"
 #include "platform/db/Workspace.h"
 #include "platform/error/PlatformError.h"
+#include "platform/fs/FileTimes.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -17,37 +18,13 @@
 #include <algorithm>
 #include <optional>
 
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
 
 namespace db {
 namespace {
 
-// What a file's bytes were when it was looked at: its size, its time of writing and of its last
-// change of any kind (which no program can set back, as a restore does the time of writing).
-struct FileStamp {
-    qint64 size = -1;
-    qint64 written = 0;
-    qint64 changed = 0;
-    bool operator==(const FileStamp&) const = default;
-};
+using FileStamp = FileTimes;
 
-FileStamp stampOf(const QString& path)
-{
-#ifdef Q_OS_UNIX
-    // Read straight from the file system: every store stamps the file twice, and a time read
-    // through QFileInfo is turned into local time and back, the time zone read again each time.
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
-    const auto ms = [](const timespec& t) { return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000; };
-    return {qint64(st.st_size), ms(st.st_mtim), ms(st.st_ctim)};
-#else
-    const QFileInfo info(path);
-    if (!info.isFile()) return {};
-    return {info.size(), info.lastModified().toMSecsSinceEpoch(), info.metadataChangeTime().toMSecsSinceEpoch()};
-#endif
-}
+FileStamp stampOf(const QString& path) { return FileTimes::of(path); }
 
 // The database's stamp, its first page (its header and schema root) and the stamp of its -wal,
 // which holds what a connection wrote since.
