@@ -64,26 +64,25 @@ QStringList adlar(const Subeler& l)
 SinifGrubuSonucu SinifGruplariniYaz(db::Database& vt, qint32 sinavNo, const QVector<SinifGrubuYazimi>& satirlar,
                                     bool secimIste)
 {
-    QHash<qint64, SinifGrubu> kayitlilar;  // the stored group of each row written
-    {
-        db::Statement oku(vt, QStringLiteral("select cev_ogrsnf, cev_Sube, cev_OKUL from cevrim where rowid = ? and cev_sinavno = ?"));
-        for (const SinifGrubuYazimi& y : satirlar) {
-            oku.query({y.satir, sinavNo});
-            kayitlilar.insert(y.satir, oku.next() ? SinifGrubu{N_TVAR(oku.value(0)), N_TVAR(oku.value(1)), N_TVAR(oku.value(2))}
-                                                  : SinifGrubu{});
-        }
-    }
-    // The other students' groups, in the order they were stored: a student without a branch
-    // names none, so only those with one are read.
+    // The stored group of each row written, and the other students' groups in the order they were
+    // stored. A row without a branch names no group, and a written row's stored class and school
+    // count only with his stored branch: only the rows that name a branch are read.
+    QHash<qint64, SinifGrubu> kayitlilar;
+    for (const SinifGrubuYazimi& y : satirlar)
+        kayitlilar.insert(y.satir, {});
     Gruplar gruplar;
     {
         db::Statement oku(vt, QStringLiteral("select rowid, cev_ogrsnf, cev_Sube, cev_OKUL from cevrim where cev_sinavno = ? "
                                              "and %1 <> '' order by rowid")
                                   .arg(GrupSutunu(QStringLiteral("cev_Sube"))));
         oku.query({sinavNo});
-        while (oku.next())
-            if (!kayitlilar.contains(oku.value(0).toLongLong()))
-                gruplar.ekle(N_TVAR(oku.value(1)), N_TVAR(oku.value(2)), N_TVAR(oku.value(3)));
+        while (oku.next()) {
+            const SinifGrubu g{N_TVAR(oku.value(1)), N_TVAR(oku.value(2)), N_TVAR(oku.value(3))};
+            if (const auto it = kayitlilar.find(oku.value(0).toLongLong()); it != kayitlilar.end())
+                *it = g;
+            else
+                gruplar.ekle(g.sinif, g.sube, g.okul);
+        }
     }
     // The rows that name their branch stand where they say, for the others too.
     for (const SinifGrubuYazimi& y : satirlar)
