@@ -465,7 +465,10 @@ void frm_cevrimoptikokuyucu::OkunanKagidiIsle(const QString& kayit)
         m_tepsi->numarayiYaz(sinavDb(), iz);
     };
     if (OnKayitliVar)
-        kurallar.onKayitli = [this](qint32 numara) { return m_kimlik.OnKayitli(numara); };
+        kurallar.onKayitli = [this](qint32 numara) {
+            const QString ad = KlasikKontrol(numara);
+            return KayitliKimlik{ad, OnKayitliSinif, m_kimlik.BulunanSube.trimmed(), m_kimlik.BulunanOkul.trimmed()};
+        };
     if (m_Check1[1]->isChecked() && ctx().DersaneBaglantisi)
         kurallar.dersaneAdi = [this](qint32 numara) { return m_kimlik.AdSoyadVeSubeBilgisiGetir(numara); };
 
