@@ -220,9 +220,10 @@ SinifGrubuSonucu SinifGruplariniYaz(db::Database& vt, qint32 sinavNo, const QVec
     for (const SinifGrubuYazimi& y : satirlar) {
         const SinifGrubu eski = kayitlilar.value(y.satir);
         SinifGrubu g = y.grup;
-        auto bilinen = sinifSubeleri.constFind(g.sinif);
+        const QString sinifAnahtari = GrupAnahtari(g.sinif);
+        auto bilinen = sinifSubeleri.constFind(sinifAnahtari);
         if (bilinen == sinifSubeleri.cend())
-            bilinen = sinifSubeleri.insert(g.sinif, sayilan->sinifinSubeleri(g.sinif));
+            bilinen = sinifSubeleri.insert(sinifAnahtari, sayilan->sinifinSubeleri(g.sinif));
         const Subeler& subeler = *bilinen;
         if (GrupAdi(g.sube).isEmpty() && !GrupAdi(g.sinif).isEmpty()) {
             const bool eskiSubede = !GrupAdi(eski.sube).isEmpty() && subeler.contains(GrupAnahtari(eski.sube));
