@@ -493,7 +493,10 @@ void TstUzayanKutular::aGrownBoxMovesNothingBesideIt_data()
 // A box of a flowing layout that grows with a school's name of 60 letters moves nothing that
 // stands beside it: whatever starts above its bottom in another column (a rank beside the
 // school's name, the frame round it) keeps its place and its size, as it does with a short name;
-// a frame there stretches no more than what moved down within it with a row under the box.
+// a frame there stretches no more than what moved down within it with a row under the box. The
+// cells of a row, at one top and of one height, stretch together: those of the box's own row end
+// where it ends, and a cell beside it stretches no further than the cell of its row that stretches
+// for itself (the box, or a frame round what moved).
 void TstUzayanKutular::aGrownBoxMovesNothingBesideIt()
 {
     QFETCH(Kutu, kutu);
@@ -515,19 +518,38 @@ void TstUzayanKutular::aGrownBoxMovesNothingBesideIt()
     const auto [uzun, buyuyen] = yerleri(yazi(60));
     QVERIFY2(!kutusu.isNull(), "the box prints");
     QCOMPARE(uzun.size(), kisa.size());
+    // A cell of the next row, over the box's foot by the border they share, stands under it.
+    const auto yaninda = [&](size_t i) {
+        return kisa[i] != kutusu && !satirduzeni::ustunde(kutusu, kisa[i]) && !birSutunda(kisa[i], kutusu);
+    };
+    const auto birSatirda = [](const QRectF& a, const QRectF& b) {
+        return qAbs(a.top() - b.top()) <= 0.5 && qAbs(a.height() - b.height()) <= 0.5;
+    };
+    // How far each item stands to stretch: a frame, to hold what moved down within it with its row.
+    std::vector<double> icindeInen(kisa.size(), 0);
+    for (size_t i = 0; i < kisa.size(); ++i)
+        for (size_t j = 0; j < kisa.size(); ++j)
+            if (j != i && kisa[i].contains(kisa[j]) && kisa[i] != kisa[j])
+                icindeInen[i] = std::max(icindeInen[i], uzun[j].top() - kisa[j].top());
     QStringList hatalar;
     for (size_t i = 0; i < kisa.size(); ++i) {
         const QRectF& once = kisa[i];
-        // A cell of the next row, over the box's foot by the border they share, stands under it.
-        if (once == kutusu || satirduzeni::ustunde(kutusu, once) || birSutunda(once, kutusu))
+        if (!yaninda(i))
             continue;
-        // A frame beside it stretches only to hold what moved down within it with its row.
-        double icindeInen = 0;
+        if (birSatirda(once, kutusu) && qAbs(uzun[i].bottom() - buyuyen.bottom()) > 0.01)
+            hatalar << QStringLiteral("item %1 at %2,%3, a cell of the box's row, ends at %4; the box ends at %5")
+                           .arg(i)
+                           .arg(once.left())
+                           .arg(once.top())
+                           .arg(uzun[i].bottom())
+                           .arg(buyuyen.bottom());
+        // It stretches with the cells of its row, as far as the one that stretches for itself.
+        double izin = 0;
         for (size_t j = 0; j < kisa.size(); ++j)
-            if (j != i && once.contains(kisa[j]) && once != kisa[j])
-                icindeInen = std::max(icindeInen, uzun[j].top() - kisa[j].top());
+            if (birSatirda(kisa[j], once))
+                izin = std::max(izin, yaninda(j) ? icindeInen[j] : uzun[j].height() - kisa[j].height());
         const double uzama = uzun[i].height() - once.height();
-        if (qAbs(uzun[i].top() - once.top()) > 0.01 || uzama < -0.01 || uzama > icindeInen + 0.01)
+        if (qAbs(uzun[i].top() - once.top()) > 0.01 || uzama < -0.01 || uzama > izin + 0.01)
             hatalar << QStringLiteral("item %1 at %2,%3 (%4 high) beside the box at %5,%6-%7 moves to %8 (%9 high)")
                            .arg(i)
                            .arg(once.left())

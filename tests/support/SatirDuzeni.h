@@ -1,7 +1,7 @@
 #pragma once
 
 // What a grown text may not do to a flowing layout's page: tear a row (items that share a top
-// edge with short texts no longer share one), change the order of an item and the one above or
+// edge with short texts no longer share one, or a top and a height no longer end together), change the order of an item and the one above or
 // below it in its column, lay a text over another, or put anything off the paper. The pages are
 // the same layout printed with short and with long texts, item for item.
 
@@ -78,6 +78,17 @@ inline QStringList bozulanlar(const report::Page& kisa, const report::Page& uzun
         if (qAbs(once[a].yer.top() - once[b].yer.top()) <= 0.5 && qAbs(sonra[a].yer.top() - sonra[b].yer.top()) > 0.5)
             hatalar << yer + adi(once[a], a) + QStringLiteral(" and ") + adi(once[b], b) +
                            QStringLiteral(" share a top edge; now at %1 and %2").arg(sonra[a].yer.top()).arg(sonra[b].yer.top());
+    }
+    // Cells of a row: the items of one top and one height end together, however one grows.
+    std::stable_sort(sira.begin(), sira.end(), [&](size_t a, size_t b) {
+        return std::pair(once[a].yer.top(), once[a].yer.height()) < std::pair(once[b].yer.top(), once[b].yer.height());
+    });
+    for (size_t k = 1; k < sira.size(); ++k) {
+        const size_t a = sira[k - 1], b = sira[k];
+        if (qAbs(once[a].yer.top() - once[b].yer.top()) <= 0.5 && qAbs(once[a].yer.height() - once[b].yer.height()) <= 0.5 &&
+            qAbs(sonra[a].yer.bottom() - sonra[b].yer.bottom()) > 0.5)
+            hatalar << yer + adi(once[a], a) + QStringLiteral(" and ") + adi(once[b], b) +
+                           QStringLiteral(" are cells of a row; now end at %1 and %2").arg(sonra[a].yer.bottom()).arg(sonra[b].yer.bottom());
     }
     // Two items that both stand as they stood keep what stood between them.
     std::vector<bool> degisti(once.size());

@@ -68,6 +68,24 @@ std::vector<std::vector<size_t>> rowsOf(const std::vector<PushBox>& boxes)
     return rows;
 }
 
+// Per box, the cells of its table row: the boxes designed at its top and of its height. A row is
+// one line, so they stretch together to the tallest of them.
+std::vector<std::vector<size_t>> cellsOf(const std::vector<PushBox>& boxes)
+{
+    std::vector<std::vector<size_t>> cells(boxes.size());
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            const QRectF& a = boxes[i].rect;
+            const QRectF& b = boxes[j].rect;
+            if (boxes[i].visible && boxes[j].visible && qAbs(a.top() - b.top()) <= 0.5 &&
+                qAbs(a.height() - b.height()) <= 0.5) {
+                cells[i].push_back(j);
+                cells[j].push_back(i);
+            }
+        }
+    return cells;
+}
+
 } // namespace
 
 Pushes pushDown(const std::vector<PushBox>& boxes)
@@ -77,6 +95,7 @@ Pushes pushDown(const std::vector<PushBox>& boxes)
     if (std::none_of(boxes.begin(), boxes.end(), [](const PushBox& b) { return b.visible && b.growth > 0; }))
         return p;
     const std::vector<std::vector<size_t>> rows = rowsOf(boxes);
+    const std::vector<std::vector<size_t>> cells = cellsOf(boxes);
     // Per box, the grown boxes it stands beside from above their feet: it moves with their tops.
     std::vector<std::vector<size_t>> besideGrown(n);
     for (size_t g = 0; g < n; ++g) {
@@ -121,6 +140,8 @@ Pushes pushDown(const std::vector<PushBox>& boxes)
                 withRow = std::min(withRow, p.shifts[g]);
             shift = std::max(shift, withRow);
             end = std::max(end, shift + b.growth);
+            for (size_t j : cells[i])
+                end = std::max(end, shift + p.ends[j] - p.shifts[j]);
             if (shift > p.shifts[i] + 0.01 || end > p.ends[i] + 0.01) {
                 p.shifts[i] = std::max(shift, p.shifts[i]);
                 p.ends[i] = std::max(end, p.ends[i]);

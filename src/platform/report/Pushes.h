@@ -32,7 +32,9 @@ struct Pushes {
 // Whatever moves takes its row with it: the boxes that share its top edge, or stand in one band
 // with it inside the same frames (a table's row, a label and its value, a legend's square and its
 // name), so a row stays one line. What stands beside a grown box and starts above its foot moves
-// no further than that box's own top. A frame stretches with what moves or grows within it.
+// no further than that box's own top, and keeps its height unless it is a cell of the grown box's
+// row: the boxes designed at one top and of one height are a table's row, and stretch to its
+// tallest cell so that the row's borders meet. A frame stretches with what moves or grows within it.
 Pushes pushDown(const std::vector<PushBox>& boxes);
 
 } // namespace report

@@ -31,6 +31,8 @@ private slots:
     void grownBoxMovesOnlyWhatStandsBelowItInItsColumn();
     void aMovedBoxTakesItsRowAlong_data();
     void aMovedBoxTakesItsRowAlong();
+    void aGrownRowIsOneLine_data();
+    void aGrownRowIsOneLine();
     void whatALayoutPlacesBeforePrintIsPushed();
     void fixedLayoutFitsATextInsideItsBox_data();
     void fixedLayoutFitsATextInsideItsBox();
@@ -446,7 +448,7 @@ void TstReportEngine::grownBoxMovesOnlyWhatStandsBelowItInItsColumn_data()
     QTest::newRow("under it, over its bottom by a border") << QRectF(0, 285, 2000, 300) << false << true << false;
     QTest::newRow("under it, partly in its column") << QRectF(2500, 300, 2000, 300) << false << true << false;
     QTest::newRow("far under it") << QRectF(0, 900, 2000, 300) << false << true << false;
-    QTest::newRow("beside it") << QRectF(4000, 0, 2000, 300) << false << false << false;
+    QTest::newRow("beside it, of its row") << QRectF(4000, 0, 2000, 300) << false << false << true;
     QTest::newRow("beside it, over its bottom by a border") << QRectF(4000, 285, 2000, 300) << false << false << false;
     QTest::newRow("beside it, across its bottom") << QRectF(4000, 150, 2000, 300) << false << false << false;
     QTest::newRow("under the next column, sharing its border") << QRectF(2985, 300, 2000, 300) << false << false << false;
@@ -537,6 +539,70 @@ void TstReportEngine::aMovedBoxTakesItsRowAlong()
     if (!kare)
         top = page.findText("deneme")->rect.top();
     QCOMPARE(top, 1500 + yer.top() + (iner ? growth : 0));
+}
+
+void TstReportEngine::aGrownRowIsOneLine_data()
+{
+    QTest::addColumn<QRectF>("yer");    // in the section, whose box at 0,0 3000 wide and 300 high grows
+    QTest::addColumn<QString>("tur");   // "kenarlı" a bordered text, "dolgulu" a filled shape, "buyuyen" a growing text
+    QTest::addColumn<QString>("metin"); // a text's value
+    QTest::addColumn<bool>("satirda");  // it is a cell of the grown box's row
+    QTest::newRow("a bordered cell touching it") << QRectF(2985, 0, 2000, 300) << "kenarlı" << "deneme" << true;
+    QTest::newRow("a filled cell") << QRectF(3000, 0, 2000, 300) << "dolgulu" << QString() << true;
+    QTest::newRow("a taller bordered box beside it") << QRectF(2985, 0, 2000, 600) << "kenarlı" << "deneme" << false;
+    QTest::newRow("a shorter filled box beside it") << QRectF(3000, 0, 2000, 150) << "dolgulu" << QString() << false;
+    QTest::newRow("a lower bordered box beside it") << QRectF(2985, 15, 2000, 300) << "kenarlı" << "deneme" << false;
+    QTest::newRow("a second grown cell, shorter") << QRectF(3000, 0, 2000, 300) << "buyuyen" << "bir\niki" << true;
+    QTest::newRow("a second grown cell, taller")
+        << QRectF(3000, 0, 2000, 300) << "buyuyen" << "bir\niki\nüç\ndört\nbeş\naltı" << true;
+}
+
+// The cells of a row, designed at one top and of one height, stretch together to the tallest of
+// them when one grows, their tops staying, so that the row's borders meet and the next row starts
+// under all of them; a box beside the grown one of another top or height keeps its place and size.
+void TstReportEngine::aGrownRowIsOneLine()
+{
+    QFETCH(QRectF, yer);
+    QFETCH(QString, tur);
+    QFETCH(QString, metin);
+    QFETCH(bool, satirda);
+    ListReport r;
+    Section& detail = growingDetail(r, 1200);
+    detail.control("Metin")->border.width = 15;
+    detail.addLabel("Alt", QRectF(0, 300, 3000, 300), "alt");
+    if (tur == "dolgulu") {
+        Control& kare = detail.addShape("Deneme", yer);
+        kare.transparent = false;
+        kare.backColor = Qt::red;
+    } else {
+        Control& kutu = detail.addLabel("Deneme", yer, metin);
+        kutu.border.width = tur == "kenarlı" ? 15 : 0;
+        kutu.canGrow = tur == "buyuyen";
+        kutu.setFont("Courier New", 8);
+    }
+    const double growth = grownByFourLines(r);
+    QVERIFY(growth > 300);
+    const Page& page = r.pages().at(0);
+    const TextItem& grown = *page.findText("bir\niki\nüç\ndört");
+    QRectF bulunan;
+    for (const PageItem& item : page.items)
+        if (const auto* s = std::get_if<ShapeItem>(&item); s && s->fillColor == Qt::red)
+            bulunan = s->rect;
+    const TextItem* yazi = metin.isEmpty() ? nullptr : page.findText(metin);
+    if (yazi)
+        bulunan = yazi->rect;
+    QCOMPARE(grown.rect.top(), 1500.0);
+    QCOMPARE(bulunan.top(), 1500 + yer.top());
+    if (!satirda) {
+        QCOMPARE(bulunan.height(), yer.height());
+        return;
+    }
+    QCOMPARE(bulunan.bottom(), grown.rect.bottom());
+    // The row is as tall as its tallest text, and the next row starts under it.
+    for (const TextItem* t : {&grown, yazi})
+        if (t)
+            QVERIFY(t->rect.height() >= wrappedSize(t->style->font, t->text, t->rect.width(), t->style->alignment).height());
+    QCOMPARE(page.findText("alt")->rect.top(), grown.rect.bottom());
 }
 
 // A chart's parts that a layout places as the section prints are pushed with what stands round
