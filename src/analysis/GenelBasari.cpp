@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace bg = basarigrid;
@@ -156,6 +157,9 @@ void genelBasariYaz(const QVector<BasariSorusu>& sorular, const std::vector<Soru
     const bool geri = secenekler.geriBesleme;
     // A student's name is asked once, and only by the feedback form.
     std::vector<std::optional<QString>> adlar(geri ? size_t(ogrenciler.size()) : 0);
+    // The topic row whose list last named each student: a student with several wrong answers in a
+    // topic is named there once.
+    std::vector<int> adinSatiri(adlar.size(), 0);
 
     const BasariSorusu* ders = nullptr;  // the course being counted
     QString konu;
@@ -211,6 +215,8 @@ void genelBasariYaz(const QVector<BasariSorusu>& sorular, const std::vector<Soru
         bos += sayim.bos();
         if (geri) {
             for (int o : sayim.yanlisOgrenciler) {
+                if (std::exchange(adinSatiri[size_t(o)], r) == r)
+                    continue;
                 if (!adlar[o])
                     adlar[o] = secenekler.adSoyad ? secenekler.adSoyad(ogrenciler.at(o).numara) : QString();
                 if (!yanlisOgrenciler.isEmpty())

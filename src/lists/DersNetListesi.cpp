@@ -41,19 +41,19 @@ double sayisi(const QString& metin)
     return Regional::val(QString(metin).replace(QLatin1Char(','), QLatin1Char('.')));
 }
 
-// Two decimals with "." as the mark ("15.00").
-QString noktali(double v)
+// Two decimals in the regional format ("15,00"), as every number the program prints.
+QString ikiOndalikli(double v)
 {
-    return Regional::format(v, QStringLiteral("##0.00")).replace(QLatin1Char(','), QLatin1Char('.'));
+    return Regional::format(v, QStringLiteral("##0.00"));
 }
 
-// The same without trailing zeros ("12.5", "8").
-QString kisaNoktali(double v)
+// The same without trailing zeros ("12,5", "8").
+QString kisaOndalikli(double v)
 {
-    QString s = noktali(v);
+    QString s = ikiOndalikli(v);
     while (s.endsWith(QLatin1Char('0')))
         s.chop(1);
-    if (s.endsWith(QLatin1Char('.')))
+    if (s.endsWith(QLatin1Char(',')))
         s.chop(1);
     return s;
 }
@@ -116,7 +116,7 @@ public:
     struct Net {
         double deger;
         QString metin;      // "0.00" with the decimal comma
-        QString kisaMetin;  // "." as the mark, no trailing zeros
+        QString kisaMetin;  // the same without trailing zeros
         double kisaDeger;   // the short text read back
     };
     const Net& net(double dogru, double yanlis)
@@ -125,7 +125,7 @@ public:
         auto it = m_netler.find(anahtar);
         if (it == m_netler.end()) {
             const double n = DersNeti(dogru, yanlis, m_netDegeri);
-            const QString kisa = kisaNoktali(n);
+            const QString kisa = kisaOndalikli(n);
             it = m_netler.insert(anahtar, {n, Regional::format(n, QStringLiteral("0.00")), kisa, sayisi(kisa)});
         }
         return *it;
@@ -344,23 +344,28 @@ void SinifNetListesiHazirla(GridTable& vaSpread1)
     for (int r = 1; r <= n; ++r) {
         const QString ders = vaSpread1.cellText(r, VaDers);
         if (r > 1 && ders != vaSpread1.cellText(r - 1, VaDers))
-            liste << QStringList{OrtalamaNet, QString(), QStringLiteral("0"), vaSpread1.cellText(r - 1, VaDers)};
-        liste << QStringList{vaSpread1.cellText(r, VaSinif), noktali(sayisi(vaSpread1.cellText(r, VaOrtalama))),
+            liste << QStringList{OrtalamaNet, QString(), QString(), vaSpread1.cellText(r - 1, VaDers)};
+        liste << QStringList{vaSpread1.cellText(r, VaSinif), ikiOndalikli(sayisi(vaSpread1.cellText(r, VaOrtalama))),
                              vaSpread1.cellText(r, VaSayi), ders};
     }
     if (n > 0)
-        liste << QStringList{OrtalamaNet, QString(), QStringLiteral("0"), vaSpread1.cellText(n, VaDers)};
+        liste << QStringList{OrtalamaNet, QString(), QString(), vaSpread1.cellText(n, VaDers)};
     vaSpread1.setMaxRows(0);
+    // A course's average line is the plain mean of its classes' averages, over all their students.
     double toplam = 0;
     int sayi = 0;
+    qint64 ogrenci = 0;
     for (QStringList satir : liste) {
         if (satir.at(0) == OrtalamaNet) {
-            satir[VaOrtalama - 1] = noktali(sayi > 0 ? toplam / sayi : 0);
+            satir[VaOrtalama - 1] = ikiOndalikli(sayi > 0 ? toplam / sayi : 0);
+            satir[VaSayi - 1] = QString::number(ogrenci);
             toplam = 0;
             sayi = 0;
+            ogrenci = 0;
         } else {
             toplam += sayisi(satir.at(VaOrtalama - 1));
             ++sayi;
+            ogrenci += satir.at(VaSayi - 1).toLongLong();
         }
         satirEkle(vaSpread1, satir);
     }

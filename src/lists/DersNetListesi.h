@@ -59,8 +59,8 @@ void DersNetleriniGetir(GridTable& sprOgrenci, GridTable& vaSpread1, db::Databas
 void OgrenciNetleriniSirala(GridTable& sprOgrenci, bool sinifBazinda);
 
 // The class net list: the class rows by course name descending, then average descending, each
-// course closed by an "Ortalama Net" row holding the plain mean of its classes' averages and 0
-// students; averages written with two decimals and "." as the mark.
+// course closed by an "Ortalama Net" row holding the plain mean of its classes' averages and the
+// sum of their students; averages written with two decimals in the regional format.
 void SinifNetListesiHazirla(GridTable& vaSpread1);
 
 // The students of the class bounds who meet the threshold in every ticked course and in none of

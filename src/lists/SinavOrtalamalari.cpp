@@ -249,7 +249,7 @@ void yaz(GridTable& g, std::vector<Birikim>& liste, bool son, bool netli, bool t
             toplam += b.net[i];
         }
         if (son && toplamNet)
-            g.setCellText(r, spogr::ToplamNet, Regional::format(toplam / 100.0, QStringLiteral("000.00")));
+            g.setCellText(r, spogr::ToplamNet, Regional::str(toplam / 100.0));
     }
 }
 

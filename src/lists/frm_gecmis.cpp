@@ -206,6 +206,10 @@ frm_gecmis::frm_gecmis(QWidget* sahip) : QDialog(sahip)
     connect(m_sprSinavYillari, &GridTable::clicked, this, [this](int, int r) { yilTikla(r); });
     connect(cmdYilSec, &QPushButton::clicked, this, [this] {
         tumunuIsaretle(cmdYilSec, *m_sprSinavYillari);
+        // The working year's results are always read: no click could tick the year again.
+        for (int r = 1; r <= m_sprSinavYillari->maxRows(); ++r)
+            if (calismaYiliMi(r))
+                SetSprText(*m_sprSinavYillari, r, 1, QStringLiteral("1"));
         cmdGetir_Click();
     });
     connect(m_spr2, &GridTable::clicked, this, [this](int, int r) { sinavTikla(r); });
@@ -410,9 +414,14 @@ void frm_gecmis::ara(QLineEdit* kutu, int sutun)
     cmdGetir_Click();
 }
 
+bool frm_gecmis::calismaYiliMi(int satir) const
+{
+    return GetSprText(*m_sprSinavYillari, satir, 2).left(4) == ctx().AktifYil;
+}
+
 void frm_gecmis::yilTikla(int satir)
 {
-    if (satir < 1 || GetSprText(*m_sprSinavYillari, satir, 2).left(4) == ctx().AktifYil)
+    if (satir < 1 || calismaYiliMi(satir))
         return;
     SetSprText(*m_sprSinavYillari, satir, 1,
                GetSprText(*m_sprSinavYillari, satir, 1) == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1"));

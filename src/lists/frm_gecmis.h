@@ -66,6 +66,8 @@ protected:
 
 private:
     void ara(QLineEdit* kutu, int sutun);
+    // Whether row `satir` of the year list is the working year's, which stays ticked.
+    bool calismaYiliMi(int satir) const;
     void yilTikla(int satir);
     void sinavTikla(int satir);
     void tumunuIsaretle(QPushButton* dugme, GridTable& liste);

@@ -151,7 +151,8 @@ void TstGenelBasari::feedbackLists()
     sorulariYaz(spread, {{"Türkçe", 1, "Sayılar", 1, 3, "A"}, {"Türkçe", 1, "Sayılar", 2, 4, "A"},
                          {"Türkçe", 1, "Sayılar", 3, 5, "A"}, {"Türkçe", 1, "Sayılar", 4, 6, "A"},
                          {"Türkçe", 1, "Paragraf", 5, 1, "A"}, {"Türkçe", 1, "Paragraf", 6, 2, "A"}});
-    // Both get question 3 wrong, the second in booklet B (place 5); the first also question 4.
+    // Both get question 3 wrong, the second in booklet B (place 5); the first also question 4, and
+    // is named once.
     Ogrenciler o{{1, "8A", "AABCAA", "A"}, {2, "8A", "AAAABA", "B"}};
     KonularGridiHazirla(konular);
     SprGrafikHazirla(sprgrafik);
@@ -168,7 +169,7 @@ void TstGenelBasari::feedbackLists()
     QCOMPARE(konular.maxRows(), 2);
     QCOMPARE(konular.cellText(1, bg::Konu), QStringLiteral("Paragraf"));
     QCOMPARE(satir(konular, 2, bg::YanlisSorular, bg::YanlisOgrenciler),
-             (QStringList{"A-3, B-5, A-4", "ALİ AK, CAN UÇ, ALİ AK"}));
+             (QStringList{"A-3, B-5, A-4", "ALİ AK, CAN UÇ"}));
     QCOMPARE(sorulan, (QStringList{"1", "2"}));
 }
 

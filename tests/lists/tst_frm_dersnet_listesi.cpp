@@ -342,10 +342,10 @@ void TstFrmDersNetListesi::classesEqualButForCaseAreOne()
 
     sec(&w, "Option2");
     yazdir(w, k);
-    // 6.00 each (6.50 of the small letters' students, 5.50 of the capitals'), as the classes came.
+    // 6,00 each (6,50 of the small letters' students, 5,50 of the capitals'), as the classes came.
     QCOMPARE(sutunMetinleri(w.vaSpread1(), 1), (QStringList{"8A", "8I", "8İ", "Ortalama Net"}));
-    QCOMPARE(sutunMetinleri(w.vaSpread1(), 2), (QStringList{"6.00", "6.00", "6.00", "6.00"}));
-    QCOMPARE(sutunMetinleri(w.vaSpread1(), 3), (QStringList{"12", "12", "12", "0"}));
+    QCOMPARE(sutunMetinleri(w.vaSpread1(), 2), (QStringList{"6,00", "6,00", "6,00", "6,00"}));
+    QCOMPARE(sutunMetinleri(w.vaSpread1(), 3), (QStringList{"12", "12", "12", "36"}));
     k.dogrula();
 }
 
@@ -369,13 +369,13 @@ void TstFrmDersNetListesi::classNetListClosesEachCourse()
     GridTable& v = w.vaSpread1();
     QCOMPARE(v.maxRows(), 6);
     // Course names from Z to A, the classes by average down.
-    QCOMPARE(satir(v, 1, 4), (QStringList{"8B", "8.00", "2", "Yabancı Dil"}));
-    QCOMPARE(satir(v, 2, 4), (QStringList{"8A", "5.00", "30", "Yabancı Dil"}));
-    QCOMPARE(satir(v, 3, 4), (QStringList{"Ortalama Net", "6.50", "0", "Yabancı Dil"}));
-    QCOMPARE(satir(v, 4, 4), (QStringList{"8B", "20.00", "2", "Türkçe"}));
-    QCOMPARE(satir(v, 6, 4), (QStringList{"Ortalama Net", "15.00", "0", "Türkçe"}));
+    QCOMPARE(satir(v, 1, 4), (QStringList{"8B", "8,00", "2", "Yabancı Dil"}));
+    QCOMPARE(satir(v, 2, 4), (QStringList{"8A", "5,00", "30", "Yabancı Dil"}));
+    QCOMPARE(satir(v, 3, 4), (QStringList{"Ortalama Net", "6,50", "32", "Yabancı Dil"}));
+    QCOMPARE(satir(v, 4, 4), (QStringList{"8B", "20,00", "2", "Türkçe"}));
+    QCOMPARE(satir(v, 6, 4), (QStringList{"Ortalama Net", "15,00", "32", "Türkçe"}));
     const QStringList& s = b.sayfalar.at(0);
-    for (const char* m : {"Sınıfların Dersler Bazında % Başarıları", "% Başarı", "Öğrenci Sayısı", "15.00", "Ortalama Net",
+    for (const char* m : {"Sınıfların Dersler Bazında % Başarıları", "% Başarı", "Öğrenci Sayısı", "15,00", "Ortalama Net",
                           "Sınav Tarihi : 12.12.2026"})
         QVERIFY2(s.contains(QString::fromUtf8(m)), m);
     k.dogrula();
@@ -395,12 +395,12 @@ void TstFrmDersNetListesi::classNetListKeepsCoursesEqualButForCaseApart()
     yazdir(w, k);
     GridTable& v = w.vaSpread1();
     QCOMPARE(v.maxRows(), 6);
-    QCOMPARE(satir(v, 1, 4), (QStringList{"8B", "15.00", "1", "Türkçe"}));
-    QCOMPARE(satir(v, 2, 4), (QStringList{"8A", "10.00", "1", "Türkçe"}));
-    QCOMPARE(satir(v, 3, 4), (QStringList{"Ortalama Net", "12.50", "0", "Türkçe"}));
-    QCOMPARE(satir(v, 4, 4), (QStringList{"8A", "12.00", "1", "TÜRKÇE"}));
-    QCOMPARE(satir(v, 5, 4), (QStringList{"8B", "5.00", "1", "TÜRKÇE"}));
-    QCOMPARE(satir(v, 6, 4), (QStringList{"Ortalama Net", "8.50", "0", "TÜRKÇE"}));
+    QCOMPARE(satir(v, 1, 4), (QStringList{"8B", "15,00", "1", "Türkçe"}));
+    QCOMPARE(satir(v, 2, 4), (QStringList{"8A", "10,00", "1", "Türkçe"}));
+    QCOMPARE(satir(v, 3, 4), (QStringList{"Ortalama Net", "12,50", "2", "Türkçe"}));
+    QCOMPARE(satir(v, 4, 4), (QStringList{"8A", "12,00", "1", "TÜRKÇE"}));
+    QCOMPARE(satir(v, 5, 4), (QStringList{"8B", "5,00", "1", "TÜRKÇE"}));
+    QCOMPARE(satir(v, 6, 4), (QStringList{"Ortalama Net", "8,50", "2", "TÜRKÇE"}));
     k.dogrula();
 }
 

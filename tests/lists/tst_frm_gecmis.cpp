@@ -243,10 +243,12 @@ void TstFrmGecmis::listedYearsAndExamsTakeNoTyping()
 
 void TstFrmGecmis::workingYearStaysTicked()
 {
-    AcikPencere p(false);
+    AcikPencere p;
     GecmisSinavKoku& k = p.k;
     frm_gecmis& w = *p.w;
-    // The working year's tick does not come off by a click.
+    // The working year's tick does not come off by a click, nor by the button.
+    const QStringList calismaYili = sutunMetinleri(w.VPuan(), vpuan::SinavNo);
+    QVERIFY(!calismaYili.isEmpty());
     hucreTikla(w, "sprSinavYillari", 1, 1);
     QCOMPARE(sutunMetinleri(w.sprSinavYillari(), 1), (QStringList{"1", "0"}));
     hucreTikla(w, "sprSinavYillari", 2, 1);
@@ -259,8 +261,10 @@ void TstFrmGecmis::workingYearStaysTicked()
     QCOMPARE(sutunMetinleri(w.sprSinavYillari(), 1), (QStringList{"1", "1"}));
     fareyleBas(yilSec);
     QCOMPARE(yilSec->text(), QStringLiteral("Tümü İşaretli"));
-    QCOMPARE(sutunMetinleri(w.sprSinavYillari(), 1), (QStringList{"0", "0"}));
-    QCOMPARE(w.VPuan().maxRows(), 0);
+    QCOMPARE(sutunMetinleri(w.sprSinavYillari(), 1), (QStringList{"1", "0"}));
+    QCOMPARE(sutunMetinleri(w.VPuan(), vpuan::SinavNo), calismaYili);
+    hucreTikla(w, "sprSinavYillari", 1, 1);
+    QCOMPARE(sutunMetinleri(w.sprSinavYillari(), 1), (QStringList{"1", "0"}));
     k.dogrula();
 }
 

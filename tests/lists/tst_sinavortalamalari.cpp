@@ -44,6 +44,8 @@ private slots:
     void netsRoundedPerExamWithTheirOwnDivisor();
     void onlyStudentsWithAnswers();
     void sameNumberOtherName();
+    void numbersWithoutLeadingZeros_data();
+    void numbersWithoutLeadingZeros();
     void fourOrders_data();
     void fourOrders();
     void progressFirstAgainstLastThree();
@@ -79,7 +81,7 @@ void TstSinavOrtalamalari::averagesOverTheExamsTaken()
     QCOMPARE(ali.at(spogr::FenPuan - 1), QStringLiteral("125,000"));
     // Türkçe: 10 right, 2 wrong, 4 + 5,5 (divisor 4 in exam 4) net; other courses empty.
     QCOMPARE(ali.mid(spogr::TurD - 1, 6), (QStringList{"10", "2", "9,5", "", "", ""}));
-    QCOMPARE(ali.at(spogr::ToplamNet - 1), QStringLiteral("009,50"));
+    QCOMPARE(ali.at(spogr::ToplamNet - 1), QStringLiteral("9,5"));
     QCOMPARE(o.satir("103").at(spogr::Puan - 1), QStringLiteral("150,000"));
     QCOMPARE(o.satir("103").at(spogr::Sayi - 1), QStringLiteral("2"));
     // With the score order the total net stays empty.
@@ -138,6 +140,33 @@ void TstSinavOrtalamalari::sameNumberOtherName()
     o.secim.adIle = true;
     o.oku();
     QCOMPARE(sutunMetinleri(o.spogr, spogr::AdSoyad), (QStringList{"CAN ÖZ", "CAN ÖZTÜRK"}));
+}
+
+// Every number column of the grid holds its value as a number prints, never padded with zeros.
+void TstSinavOrtalamalari::numbersWithoutLeadingZeros_data()
+{
+    QTest::addColumn<int>("sutun");
+    QTest::newRow("Puan") << int(spogr::Puan);
+    QTest::newRow("FenPuan") << int(spogr::FenPuan);
+    QTest::newRow("Sayi") << int(spogr::Sayi);
+    QTest::newRow("ToplamNet") << int(spogr::ToplamNet);
+    for (const int c : spogr::DersSutunlari)
+        for (int k = 0; k < 3; ++k)
+            QTest::addRow("ders %d", c + k) << c + k;
+}
+
+void TstSinavOrtalamalari::numbersWithoutLeadingZeros()
+{
+    QFETCH(int, sutun);
+    Ortalamalar o;
+    o.k.sonuc("2026", 1, 101, "ALİ", "8A",
+              {{"Toplampuan", 4.5}, {"Fenpuan", 3.25}, {"tur_d", 4}, {"tur_y", 1}, {"mat_d", 4}, {"mat_y", 1},
+               {"fen_d", 4}, {"fen_y", 1}, {"sos_d", 4}, {"sos_y", 1}, {"dil_d", 4}, {"dil_y", 1},
+               {"DinKulturu_d", 4}, {"DinKulturu_y", 1}});
+    o.oku();
+    const QString metin = o.satir("101").at(sutun - 1);
+    QVERIFY2(!metin.isEmpty(), qPrintable(metin));
+    QVERIFY2(!metin.contains(QRegularExpression(QStringLiteral("^0\\d"))), qPrintable(metin));
 }
 
 void TstSinavOrtalamalari::fourOrders_data()
