@@ -19,6 +19,10 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+
+#include <chrono>
+#include <thread>
+
 #include "Calistir.h"
 #include "GirenlerBirlesimi.h"
 
@@ -71,23 +75,36 @@ struct Yil {
         VeriDosyalariniKapat(STARTUP_DB);
         VeriDosyalariniAc(SINAV_DB);
         VeriDosyalariniKapat(SINAV_DB);
+        // A school's past exams were last written long before the window reads them, and the
+        // damage check trusts its verdict on a file only once its last change lies a step of
+        // the file system's clock (two seconds at the most) before the check: files seconds old
+        // would be looked at again on every open, which no past exam of a school is. The full
+        // run lets that step pass before it measures; the short run's figures mean nothing.
+        if (!bench::kisaKosu())
+            std::this_thread::sleep_for(std::chrono::milliseconds(2100));
     }
 
-    // The same reads as bare SQLite: open each file and run one prepared statement.
-    void hamOku(const QString& sql, const std::function<void(sqlite3_stmt*)>& bagla) const
+    // The same reads as bare SQLite: open each file and run one prepared statement. The rows
+    // read, or -1 where a statement could not be prepared (a limit that reads nothing).
+    qint64 hamOku(const QString& sql, const std::function<void(sqlite3_stmt*)>& bagla) const
     {
         const QByteArray metin = sql.toUtf8();
+        qint64 satirlar = 0;
         for (const QString& d : dosyalar) {
             sqlite3* vt = nullptr;
             sqlite3_open_v2(d.toUtf8().constData(), &vt, SQLITE_OPEN_READONLY, nullptr);
             sqlite3_stmt* st = nullptr;
-            sqlite3_prepare_v2(vt, metin.constData(), -1, &st, nullptr);
+            if (sqlite3_prepare_v2(vt, metin.constData(), -1, &st, nullptr) != SQLITE_OK)
+                satirlar = -1;
             bagla(st);
-            while (sqlite3_step(st) == SQLITE_ROW)
+            while (sqlite3_step(st) == SQLITE_ROW) {
                 benchmark::DoNotOptimize(sqlite3_column_text(st, 1));
+                satirlar += satirlar >= 0 ? 1 : 0;
+            }
             sqlite3_finalize(st);
             sqlite3_close(vt);
         }
+        return satirlar;
     }
 };
 
@@ -120,8 +137,10 @@ void BM_OgrenciGecmisi(benchmark::State& state)
         if (!okundu || VPuan.maxRows() != y.Sinavlar)
             state.SkipWithError("not every exam was gathered");
         t.restart();
-        y.hamOku(hamSorgu, [](sqlite3_stmt* st) { sqlite3_bind_int(st, 1, 1500); });
+        const qint64 hamSatir = y.hamOku(hamSorgu, [](sqlite3_stmt* st) { sqlite3_bind_int(st, 1, 1500); });
         ham += t.nsecsElapsed();
+        if (hamSatir != y.Sinavlar)
+            state.SkipWithError("the raw reads did not read the same rows");
     }
     oranYaz(state, rutin, ham);
 }
@@ -148,10 +167,16 @@ void BM_OgrenciListesi(benchmark::State& state)
             state.SkipWithError("unexpected student count");
         t.restart();
         const QByteArray s = sinif.toUtf8();
-        // The list names every registered student, whether he sat or not, as the window does.
-        y.hamOku(QStringLiteral("select cev_ogrno, cev_ogradsoyad, KttPuan from cevrim where cev_ogrsnf in (?) order by cev_ogrno"),
-                 [&](sqlite3_stmt* st) { sqlite3_bind_text(st, 1, s.constData(), -1, SQLITE_TRANSIENT); });
+        // The list names every registered student, whether he sat or not, as the window does. Bare
+        // SQLite knows none of the program's collations: the classes, spelled alike in every exam
+        // here, compare as stored.
+        const qint64 hamSatir = y.hamOku(
+            QStringLiteral("select cev_ogrno, cev_ogradsoyad, KttPuan from cevrim where cev_ogrsnf collate binary in (?) "
+                           "order by cev_ogrno"),
+            [&](sqlite3_stmt* st) { sqlite3_bind_text(st, 1, s.constData(), -1, SQLITE_TRANSIENT); });
         ham += t.nsecsElapsed();
+        if (hamSatir != qint64(y.Sinavlar) * (y.Ogrenci / 8))
+            state.SkipWithError("the raw reads did not read the same rows");
     }
     oranYaz(state, rutin, ham);
 }
@@ -178,8 +203,10 @@ void BM_SinavOrtalamalari(benchmark::State& state)
         if (!okundu || spogr.maxRows() != y.Ogrenci)
             state.SkipWithError("unexpected student count");
         t.restart();
-        y.hamOku(hamSorgu, [](sqlite3_stmt*) {});
+        const qint64 hamSatir = y.hamOku(hamSorgu, [](sqlite3_stmt*) {});
         ham += t.nsecsElapsed();
+        if (hamSatir != qint64(y.Sinavlar) * y.Ogrenci)
+            state.SkipWithError("the raw reads did not read the same rows");
     }
     oranYaz(state, rutin, ham);
 }

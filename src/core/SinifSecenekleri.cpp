@@ -170,6 +170,42 @@ bool SinifSecenekleri::Secim::operator()(const QString& sube, const QString& sin
     return it.value();
 }
 
+SinifSecenekleri::DigerSecim SinifSecenekleri::digerSecim(const QStringList& adlar) const
+{
+    // The readings of grupKosulu: a name no list has, or a group its list knew no branch of, is
+    // its class in every branch; a picked group keeps its branch where the rows have one.
+    DigerSecim s;
+    for (const QString& ad : adlar) {
+        const Grup* g = grup(ad);
+        const QString sinif = g ? g->sinif : GrupAdi(ad);
+        s.m_subeYoksa.append({false, QString(), sinif});
+        if (!g || !(m_subeli || !g->sube.isEmpty()))
+            s.m_subeVarsa.append({false, QString(), sinif});
+        else
+            s.m_subeVarsa.append({true, g->sube, g->sinif});
+    }
+    return s;
+}
+
+bool SinifSecenekleri::subeAdlanir(const QString& sube)
+{
+    return !GrupAdi(sube).isEmpty();
+}
+
+SinifSecenekleri::DigerSecim::Karar SinifSecenekleri::DigerSecim::operator()(const QString& sube,
+                                                                              const QString& sinif) const
+{
+    // As the query's GrupSutunu compares: trimmed, Null as empty, by TRNOCASE.
+    const QString kayitliSube = GrupAdi(sube), kayitliSinif = GrupAdi(sinif);
+    const auto tutar = [&](const QList<Aranan>& arananlar) {
+        return std::any_of(arananlar.cbegin(), arananlar.cend(), [&](const Aranan& a) {
+            return db::compareTurkish(kayitliSinif, a.sinif) == 0
+                && (!a.subeIle || db::compareTurkish(kayitliSube, a.sube) == 0);
+        });
+    };
+    return {tutar(m_subeVarsa), tutar(m_subeYoksa)};
+}
+
 SinifSecenekleri SinavSiniflari(db::Database& vt)
 {
     return SinifSecenekleri(vt, SinavaGirenler());

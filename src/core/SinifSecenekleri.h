@@ -76,6 +76,29 @@ public:
     };
     Secim secim(const QStringList& adlar) const;
 
+    // kosul(liste, adlar) of another exam for its rows read in C++ in one pass, before that
+    // exam's groups are known: for a student's stored (branch, class), whether he is in where
+    // the exam's rows name a branch and where they name none. Called on `liste`.
+    class DigerSecim {
+    public:
+        struct Karar {
+            bool subeVarsa = false;
+            bool subeYoksa = false;
+        };
+        Karar operator()(const QString& sube, const QString& sinif) const;
+
+    private:
+        friend class SinifSecenekleri;
+        struct Aranan {
+            bool subeIle = false;  // else the class alone, in every branch
+            QString sube, sinif;
+        };
+        QList<Aranan> m_subeVarsa, m_subeYoksa;
+    };
+    DigerSecim digerSecim(const QStringList& adlar) const;
+    // Whether a stored branch names a branch, as the rows' groups count it.
+    static bool subeAdlanir(const QString& sube);
+
 private:
     struct Grup {
         QString sube, sinif;  // the names of the group's branch and class

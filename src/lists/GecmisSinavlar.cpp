@@ -18,13 +18,21 @@
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 #include "platform/error/PlatformError.h"
+#include "platform/fs/Fs.h"
 #include "platform/grid/GridTable.h"
 #include "platform/regional/Regional.h"
 
 #include <QDateTime>
 #include <QSet>
 
+#include <algorithm>
+#include <limits>
 #include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <sqlite3.h>
 
 #include <array>
 
@@ -266,40 +274,68 @@ void GecmisOgrenciGetir(GridTable& spr1, GridTable& sprS, const std::function<vo
         // With no class ticked the students without a class are asked for.
         if (siniflar.isEmpty())
             siniflar << QString();
-        // The ticked names are the working exam's classes (SiniflariGetir); each exam takes them
-        // by its own branches.
-        std::optional<SinifSecenekleri> liste;
-        const auto sorgu = [&](db::Database& vt) {
-            const SinifSecenekleri buSinav(vt, QStringLiteral("cevrim"));
-            const SinifKosulu k = buSinav.kosul(liste ? *liste : buSinav, siniflar);
-            return std::pair(QStringLiteral("Select cev_ogrno, cev_ogradsoyad, KttPuan from cevrim where %1 order by cev_ogrno")
-                                 .arg(k.metin),
-                             k.degerler);
-        };
 
         spr1.setMaxRows(0);
         QSet<QString> listede;
         QStringList numaralar, adlar;
-        // The rows read as they come.
-        const auto ekle = [&](db::Database& vt, const QString& metin, const QVariantList& degerler, bool kttSuz) {
-            db::Statement rs(vt, metin);
-            rs.query(degerler);
+        // The ticked names are the working exam's classes (SiniflariGetir); each exam takes them
+        // by its own branches, which are known only once its rows are read: its rows are read in
+        // one pass, each kept under both readings of the ticked names, and those of the reading
+        // its branches make are taken.
+        std::optional<SinifSecenekleri::DigerSecim> secim;
+        const auto ekle = [&](db::Database& vt, bool kttSuz) {
+            struct Aday {
+                qint64 sira;  // cev_ogrno, Null first
+                QString no, ad;
+                bool ktt;
+                SinifSecenekleri::DigerSecim::Karar karar;
+            };
+            std::vector<Aday> adaylar;
+            // A student's choice by his stored branch and class, worked out once a pair.
+            std::unordered_map<std::string, SinifSecenekleri::DigerSecim::Karar> kararlar;
+            std::string anahtar;
+            bool subeVar = false;
+            // In stored order: the few rows taken are put in number order below, rather than
+            // every row of the exam sorted.
+            db::Statement rs(vt, QStringLiteral("Select cev_ogrno, cev_ogradsoyad, KttPuan, cev_sube, cev_ogrsnf from cevrim"));
+            sqlite3_stmt* st = rs.handle();
+            rs.query();
             while (rs.next()) {
-                const QString no = N_TVAR(rs.value(0));
-                if (kttSuz && (listede.contains(no) || N_TVALSayi(rs.value(2)) != 0))
+                const int subeBoyu = sqlite3_column_bytes(st, 3);
+                const auto* sube = reinterpret_cast<const char*>(sqlite3_column_text(st, 3));
+                const int sinifBoyu = sqlite3_column_bytes(st, 4);
+                const auto* sinif = reinterpret_cast<const char*>(sqlite3_column_text(st, 4));
+                anahtar.assign(reinterpret_cast<const char*>(&subeBoyu), sizeof subeBoyu);
+                anahtar.append(sube ? sube : "", std::size_t(subeBoyu));
+                anahtar.append(sinif ? sinif : "", std::size_t(sinifBoyu));
+                auto it = kararlar.find(anahtar);
+                if (it == kararlar.end()) {
+                    const QString subeMetni = rs.text(3);
+                    subeVar = subeVar || SinifSecenekleri::subeAdlanir(subeMetni);
+                    it = kararlar.emplace(anahtar, (*secim)(subeMetni, rs.text(4))).first;
+                }
+                if (!it->second.subeVarsa && !it->second.subeYoksa)
                     continue;
-                listede.insert(no);
-                numaralar << no;
-                adlar << N_TVAR(rs.value(1));
+                // The number is an integer or Null (the column's rule).
+                const bool noYok = sqlite3_column_type(st, 0) == SQLITE_NULL;
+                adaylar.push_back({noYok ? std::numeric_limits<qint64>::min() : sqlite3_column_int64(st, 0),
+                                   N_TVAR(rs.value(0)), N_TVAR(rs.value(1)), N_TVALSayi(rs.value(2)) != 0, it->second});
+            }
+            std::stable_sort(adaylar.begin(), adaylar.end(), [](const Aday& a, const Aday& b) { return a.sira < b.sira; });
+            for (const Aday& a : adaylar) {
+                if (!(subeVar ? a.karar.subeVarsa : a.karar.subeYoksa))
+                    continue;
+                if (kttSuz && (listede.contains(a.no) || a.ktt))
+                    continue;
+                listede.insert(a.no);
+                numaralar << a.no;
+                adlar << a.ad;
             }
         };
         if (!ctx().SinavDbAcik)
             VeriDosyalariniAc(SINAV_DB);
-        liste.emplace(SinavSiniflari(sinavDb()));
-        {
-            const auto [metin, degerler] = sorgu(sinavDb());
-            ekle(sinavDb(), metin, degerler, false);
-        }
+        secim.emplace(SinavSiniflari(sinavDb()).digerSecim(siniflar));
+        ekle(sinavDb(), false);
         if (ctx().SinavDbAcik)
             VeriDosyalariniKapat(SINAV_DB);
 
@@ -310,12 +346,10 @@ void GecmisOgrenciGetir(GridTable& spr1, GridTable& sprS, const std::function<vo
         const int toplam = sinavlar->recordCount() + 1;
         int sayac = 0;
         for (; !sinavlar->eof(); sinavlar->moveNext()) {
-            const QString dosya = yol(yil, N_TVAR(sinavlar->value(QStringLiteral("sinavno"))));
-            if (DosyaVarMi(dosya)) {
-                const auto vt = DigerSinavDbAc(dosya);
-                const auto [metin, degerler] = sorgu(*vt);
-                ekle(*vt, metin, degerler, true);
-            }
+            // Its folders looked up once: the check and the open take the path found.
+            const QString dosya = Fs::resolve(yol(yil, N_TVAR(sinavlar->value(QStringLiteral("sinavno")))));
+            if (DosyaVarMi(dosya))
+                ekle(*DigerSinavDbAc(dosya), true);
             if (ilerle)
                 ilerle(++sayac, toplam);
         }

@@ -1143,7 +1143,7 @@ const QVector<SinavlarArasiYol>& sinavlarArasiYollar()
 QStringList sinavlarArasiDosyalar()
 {
     static const QRegularExpression digerSinav(QStringLiteral("\\b(?:SaltOkunurAc|DigerSinavDbAc)\\s*\\("));
-    static const QRegularExpression secilen(QStringLiteral("\\.\\s*(?:kosul|aralik)\\s*\\("));
+    static const QRegularExpression secilen(QStringLiteral("\\.\\s*(?:kosul|aralik|digerSecim)\\s*\\("));
     QStringList dosyalar;
     for (const KaynakDosya& d : kaynaklar())
         if (d.ad.endsWith(QLatin1String(".cpp")) && digerSinav.match(d.metin).hasMatch() && secilen.match(d.metin).hasMatch())
