@@ -17,6 +17,7 @@
 #include "analysis/SinifPaneli.h"
 #include "analysis/frm_madde_analizi.h"
 #include "core/ExamCatalogue.h"
+#include "lists/GecmisSinavlar.h"
 #include "lists/SiraliListeSiralama.h"
 #include "lists/frm_DersNet_Listesi.h"
 #include "lists/frm_Genel_sirali_liste.h"
@@ -394,11 +395,19 @@ class tst_okul_yili : public QObject {
         tikla(yeni, QStringLiteral("cmdSoruSayilari"));
     }
 
-    // The exam's field map from the default layout of the layout window, saved with a click.
-    void optikForm()
+    // How the fields typed in the layout window are stored: saved with a click, or, asked about
+    // when the layout is copied or deleted, saved by the answer "Evet" before either.
+    enum class FormSonu { Kaydet, Kopyala, Sil };
+    static inline const QString kopyaFormu = QStringLiteral("Okul Formu");
+
+    // The exam's field map from the default layout of the layout window (from the copy made
+    // earlier, for a deletion).
+    void optikForm(FormSonu sonu = FormSonu::Kaydet)
     {
-        menudenAc(*ana, QStringLiteral("C3"), [this] {
-            acilinca(QStringLiteral("Frm_OptikForm"), [this](QWidget* p) {
+        menudenAc(*ana, QStringLiteral("C3"), [this, sonu] {
+            acilinca(QStringLiteral("Frm_OptikForm"), [this, sonu](QWidget* p) {
+                if (sonu == FormSonu::Sil)
+                    secenekSec(kontrol<QComboBox>(p, QStringLiteral("cmbOptikForm")), kopyaFormu);
                 // Each course's field as long as its questions; the courses without questions not read.
                 auto* izgara = kontrol<GridView>(p, QStringLiteral("spread"));
                 GridTable& t = *izgara->table();
@@ -409,16 +418,43 @@ class tst_okul_yili : public QObject {
                     for (const Ders& x : dersler)
                         if (x.kod == kodlar[i])
                             d = &x;
+                    const int bitis = d ? t.cellText(r, 3).toInt() + d->soru - 1 : 0;
+                    // Where the layout already holds the exam's fields, the user mistypes the
+                    // first course's end and puts it right: the layout is then typed in.
+                    if (d && sonu != FormSonu::Kaydet && i == 0)
+                        hucreyeYaz(izgara, r, 4, QString::number(bitis + 1));
                     if (d)
-                        hucreyeYaz(izgara, r, 4, QString::number(t.cellText(r, 3).toInt() + d->soru - 1));
+                        hucreyeYaz(izgara, r, 4, QString::number(bitis));
                     else if (t.cellText(r, 1) == QLatin1String("1"))
                         kutucugaTikla(izgara, r, 1);
                 }
-                kutu(QStringLiteral("Kayıt işlemi başarıyla tamamlandı"));
-                tikla(p, QStringLiteral("cmdKaydet"));
+                const QString soru = QStringLiteral("Yaptığınız değişiklikleri kaydetmek ister misiniz?");
+                switch (sonu) {
+                case FormSonu::Kaydet:
+                    kutu(QStringLiteral("Kayıt işlemi başarıyla tamamlandı"));
+                    tikla(p, QStringLiteral("cmdKaydet"));
+                    break;
+                case FormSonu::Kopyala:
+                    kutu(soru, Answer::Yes);
+                    kutular->expectInput({.promptContains = QStringLiteral("Yeni Form Adını Giriniz:"), .answer = kopyaFormu});
+                    tikla(p, QStringLiteral("cmdKopyala"));
+                    break;
+                case FormSonu::Sil:
+                    kutu(soru, Answer::Yes);
+                    kutu(QStringLiteral("Seçtiğiniz Optik Form Bilgileri Silinecek!"), Answer::Yes);
+                    tikla(p, QStringLiteral("cmd_sil"));
+                    break;
+                }
                 tikla(p, QStringLiteral("cmdCikis"));
             });
         });
+    }
+
+    // The layouts of the program's catalogue named as the copy.
+    int kopyaFormSayisi() const
+    {
+        return CoreTestRoot::tekDeger(kok->startup(), QStringLiteral("select count(*) from OptikFormlar where FormAd = ?"), {kopyaFormu})
+            .toInt();
     }
 
     // The key typed into the grid of its window: booklet A's letters down their column, then
@@ -647,7 +683,9 @@ class tst_okul_yili : public QObject {
                 menudenAc(*ana, QStringLiteral("C2"), [=, this] { acilinca(QStringLiteral("frmYeniSinav"), kopyaSinav(sinavNo, kaynak)); });
         });
         QCOMPARE(ctx().AktifSinavNo, sinavNo);
-        adim(sinavNo, QStringLiteral("optik form"), [this] { optikForm(); });
+        // The second exam's layout is copied and the third's deleted with its fields typed in.
+        adim(sinavNo, QStringLiteral("optik form"), [=, this] { optikForm(sinavNo == 2 ? FormSonu::Kopyala : FormSonu::Sil); });
+        QCOMPARE(kopyaFormSayisi(), sinavNo == 2 ? 1 : 0);
         adim(sinavNo, QStringLiteral("anahtar"), anahtar);
         kagitAdimlari(sinavNo, kaynak == 2 ? 2 : sinavNo);
     }
@@ -1106,6 +1144,103 @@ class tst_okul_yili : public QObject {
         return numaralar;
     }
 
+    // The past-exam window (D11) over the third exam, every class ticked by a click on its box:
+    // its student list holds, once each, every student of those classes (each within its branch)
+    // in the year's exams up to the third; each of `oncekiler`, clicked in it, shows his results
+    // in each exam he sat, the counts, nets and score of that exam's marking.
+    QStringList gecmisOgrenciListesiFarklari(const QList<int>& oncekiler)
+    {
+        QList<int> listelenen;
+        QMap<int, QList<QStringList>> gecmisler;  // student -> the result table's rows
+        calismaSinavi(3);
+        adim(3, QStringLiteral("geçmiş sınavlar"), [&, this] {
+            kutu(QStringLiteral("Bu işlem biraz uzun sürebilir.Lütfen tamam butonuna bastıktan sonra bekleyiniz."));
+            menudenAc(*ana, QStringLiteral("D11"), [&, this] {
+                acilinca(QStringLiteral("frm_gecmis"), [&](QWidget* p) {
+                    auto* siniflar = kontrol<GridView>(p, QStringLiteral("sprS"));
+                    for (int r = 1; r <= siniflar->table()->maxRows(); ++r)
+                        kutucugaTikla(siniflar, r, 1);
+                    auto* ogrenciler = kontrol<GridView>(p, QStringLiteral("spr1"));
+                    for (const QString& no : sutunMetinleri(*ogrenciler->table(), 1))
+                        listelenen << no.toInt();
+                    const GridTable& puanlar = *kontrol<GridView>(p, QStringLiteral("VPuan"))->table();
+                    for (int no : oncekiler) {
+                        const qsizetype r = listelenen.indexOf(no);
+                        if (r < 0)
+                            continue;
+                        hucreyeTikla(ogrenciler, int(r) + 1, 1);
+                        for (int s = 1; s <= puanlar.maxRows(); ++s) {
+                            QStringList satir;
+                            for (int c = 1; c <= vpuan::SutunSayisi; ++c)
+                                satir << puanlar.cellText(s, c);
+                            gecmisler[no] << satir;
+                        }
+                    }
+                    tikla(p, QStringLiteral("cmd_cikis"));
+                });
+            });
+        });
+        QStringList farklar = adimHatalari.value(3);
+        // The classes offered are those of the third exam's students who sat, each within its
+        // branch; every student of the year's exams in one of them is listed.
+        const QMap<QString, int> siniflar = bagimsiz::puanla(sinavDb(3)).siniflar();
+        QSet<int> beklenen;
+        for (int sinavNo : {1, 2, 3}) {
+            auto vt = db::Database::open(sinavDb(sinavNo));
+            auto rs = vt->openRecordset(QStringLiteral("select cev_ogrno, cev_Sube, cev_ogrsnf from cevrim"), db::RsType::Snapshot);
+            for (; !rs->eof(); rs->moveNext())
+                if (siniflar.contains(QStringLiteral("%1 / %2").arg(bagimsiz::anahtar(rs->value(1).toString()),
+                                                                    bagimsiz::anahtar(rs->value(2).toString()))))
+                    beklenen.insert(rs->value(0).toInt());
+        }
+        for (int no : beklenen)
+            if (listelenen.count(no) != 1)
+                farklar << QStringLiteral("D11 lists öğrenci %1 %2 times").arg(no).arg(listelenen.count(no));
+        for (int no : listelenen)
+            if (!beklenen.contains(no))
+                farklar << QStringLiteral("D11 lists öğrenci %1, of no ticked class").arg(no);
+        // The student's exams: his own earlier one and the third.
+        const std::pair<int, QList<int>> gruplar[] = {{vpuan::TurD, {1}}, {vpuan::TurD + 3, {2, 3}}, {vpuan::TurD + 6, {4, 5, 6}}};
+        for (int no : oncekiler) {
+            QList<int> sinavlar;
+            for (const QStringList& satir : gecmisler.value(no)) {
+                const int sinavNo = satir.value(vpuan::SinavNo - 1).toInt();
+                sinavlar << sinavNo;
+                const bagimsiz::Sinav s = bagimsiz::puanla(sinavDb(sinavNo));
+                if (!s.ogrenciler.contains(no)) {
+                    farklar << QStringLiteral("D11: öğrenci %1 did not sit exam %2").arg(no).arg(sinavNo);
+                    continue;
+                }
+                const bagimsiz::Ogrenci& o = s.ogrenciler[no];
+                const auto karsilastir = [&](const QString& ne, int sutun, double beklenenDeger, double pay) {
+                    if (std::abs(sayiOku(satir.value(sutun - 1)) - beklenenDeger) > pay)
+                        farklar << QStringLiteral("D11: öğrenci %1, sınav %2, %3: %4 ≠ %5")
+                                       .arg(no)
+                                       .arg(sinavNo)
+                                       .arg(ne, satir.value(sutun - 1))
+                                       .arg(beklenenDeger);
+                };
+                for (const auto& [sutun, kodlar] : gruplar) {
+                    karsilastir(QStringLiteral("doğru %1").arg(sutun), sutun, say(o.dogru, kodlar), 0);
+                    karsilastir(QStringLiteral("yanlış %1").arg(sutun), sutun + 1, say(o.yanlis, kodlar), 0);
+                    karsilastir(QStringLiteral("net %1").arg(sutun), sutun + 2, s.net(o, kodlar), 0.0051);
+                }
+                karsilastir(QStringLiteral("toplam net"), vpuan::ToplamNet, s.net(o, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), 0.0051);
+                karsilastir(QStringLiteral("puan"), vpuan::LgsPuan, o.puan, 0.0006);
+            }
+            std::sort(sinavlar.begin(), sinavlar.end());
+            const QList<int> oturdugu{no / 1000, 3};
+            if (sinavlar != oturdugu)
+            {
+                QStringList l;
+                for (int sinavNo : sinavlar)
+                    l << QString::number(sinavNo);
+                farklar << QStringLiteral("D11: öğrenci %1 shows exams %2").arg(no).arg(l.join(QLatin1Char(' ')));
+            }
+        }
+        return farklar;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -1467,6 +1602,135 @@ private slots:
             });
         });
         QCOMPARE(CoreTestRoot::tekDeger(sinavDb(1), QStringLiteral("select count(*) from cevrim where cev_ogrno = ?"), {ilk1}).toInt(), 0);
+    }
+
+    // ---- Students registered before their sheets, a sheet without a booklet, ranks moved by one
+    // student at a time, and the past exams of the year ------------------------------------------
+    // In the third exam, after its corrections and with no recalculation after: the linked course
+    // program lists a student who sat in class 7 as class 8, and one yet to sit in class 7; their
+    // pre-registration (S5) moves the first to class 8 of his branch. Late sheets then come: the
+    // registered student's, whose sheet says class 8 and names no branch; one with no booklet
+    // marked, in booklet B; and the sheets of a student of each earlier exam, under his number.
+    // A student is moved to the other branch in the students' window (P3), and the course program
+    // moves two students back and forth for a second pre-registration. After each step every
+    // stored count, score and rank is the marking's. Then the past-exam window (D11) lists the
+    // students of the year's exams and shows each earlier student's results in both his exams.
+    void onKayitVeSiraHareketleri()
+    {
+        calismaSinavi(3);
+        const QString dersane = kok->yol(QStringLiteral("dershane/DERSANE.MDB"));
+        // A student of the course program, or his class there changed.
+        const auto programda = [&dersane](int no, const char* sinif) {
+            CoreTestRoot::sql(dersane, QStringLiteral("delete from OgrenciGenel where ogr_numarasi = ?"), {no});
+            CoreTestRoot::sql(dersane, QStringLiteral("insert into OgrenciGenel (ogr_numarasi, ogr_ad, ogr_soyad, ogr_sinif, "
+                                                      "ogr_program_turu, ogr_kayit_silindi) values (?, 'KAYITLI', ?, ?, 'LGS', 'HAYIR')"),
+                              {no, QString::number(no), QString::fromLatin1(sinif)});
+        };
+        const auto cevrim = [this](const QString& sutunlar, int no) {
+            return CoreTestRoot::tekDeger(sinavDb(3), QStringLiteral("select %1 from cevrim where cev_ogrno = ?").arg(sutunlar), {no})
+                .toString();
+        };
+        const auto onKayit = [this](int ogrenciSayisi) {
+            adim(3, QStringLiteral("ön kayıt"), [=, this] {
+                menudenAc(*ana, QStringLiteral("S5"), [=, this] {
+                    acilinca(QStringLiteral("Frm_Ogr_Aktar"), [=, this](QWidget* p) {
+                        GridTable* gelen = kontrol<GridView>(p, QStringLiteral("sprgelen"))->table();
+                        QVERIFY(QTest::qWaitFor([=] { return gelen->maxRows() == ogrenciSayisi; }));
+                        tikla(p, QStringLiteral("cmdaktar"));
+                        kutu(QStringLiteral("Kayıt işlemi başarıyla tamamlandı."));
+                        tikla(p, QStringLiteral("cmdkaydet"));
+                        tikla(p, QStringLiteral("Command1"));
+                    });
+                });
+            });
+        };
+        const auto sonuclarTutar = [this](const QString& ne) {
+            const QStringList farklar = adimHatalari.value(3) + kayitliSonucFarklari(3) + girmeyenSonuclari(3);
+            QVERIFY2(farklar.isEmpty(), qPrintable(ne + QStringLiteral(": ") + farklar.mid(0, 12).join(QStringLiteral("; "))));
+        };
+
+        // Who moves: 3005 sat in class 7 of branch A; 3036 and 3039 are not yet in the exam.
+        QCOMPARE(cevrim(QStringLiteral("cev_Sube || '/' || cev_ogrsnf"), 3005), QStringLiteral("A/7"));
+        for (const auto& [no, sinif] : {std::pair{3005, "8"}, {3036, "7"}, {3039, "7"}})
+            programda(no, sinif);
+        onKayit(5);
+        QCOMPARE(cevrim(QStringLiteral("cev_Sube || '/' || cev_ogrsnf"), 3005), QStringLiteral("A/8"));
+        sonuclarTutar(QStringLiteral("ön kayıt"));
+
+        // The course program names no branch, and class 7 stands in both: the school puts the
+        // two registered students in branch A, with the booklets they will mark, in the
+        // students' window.
+        const QList<Kagit> kayitlilar = kagitlar(3, 3036, 3039);
+        adim(3, QStringLiteral("ön kayıtlıların şubesi"), [&, this] {
+            menudenAc(*ana, QStringLiteral("P3"), [&, this] {
+                acilinca(QStringLiteral("frmOgrenciBilgileri"), [&, this](QWidget* p) {
+                    for (const Kagit& k : {kayitlilar.first(), kayitlilar.last()}) {
+                        kutuyaYaz(kontrol(p, QStringLiteral("txtNo")), QString::number(k.no));
+                        tusaBas(p, Qt::Key_Return);
+                        secenekSec(kontrol<QComboBox>(p, QStringLiteral("cmbKitapcik")), k.kitap);
+                        secenekSec(kontrol<QComboBox>(p, QStringLiteral("cmbSube")), QStringLiteral("A"));
+                        kutu(QStringLiteral("Kayıt işlemi başarıyla tamamlandı."));
+                        tikla(p, QStringLiteral("cmdKaydet"));
+                    }
+                    tikla(p, QStringLiteral("cmdCikis"));
+                });
+            });
+        });
+        for (int no : {3036, 3039})
+            QCOMPARE(cevrim(QStringLiteral("cev_Sube || '/' || cev_ogrsnf"), no), QStringLiteral("A/7"));
+
+        // The late sheets: the registered students' as class 8, of no branch and of branch B; a
+        // sheet of booklet B with its booklet left blank; and a student of each earlier exam.
+        const auto ilkOgrenci = [this](int sinavNo) {
+            return CoreTestRoot::tekDeger(sinavDb(sinavNo), QStringLiteral("select min(cev_ogrno) from cevrim")).toInt();
+        };
+        const QList<int> oncekiler{ilkOgrenci(1), ilkOgrenci(2)};
+        QList<Kagit> gelen = kayitlilar;
+        gelen[0].sinif = gelen[3].sinif = QStringLiteral("8");
+        gelen[0].sube.clear();
+        gelen[3].sube = QStringLiteral("B");
+        QCOMPARE(gelen[2].kitap, QStringLiteral("B"));
+        gelen[2].kitap.clear();
+        gelen.removeAt(1);
+        for (int no : oncekiler)
+            gelen << kagitlar(3, no, no);
+        adim(3, QStringLiteral("ön kayıtlıların ve kitapçıksız kağıtlar"),
+             [&, this] { sayfalariCevir(QStringLiteral("optik/3on"), gelen, false); });
+        for (int no : {3036, 3039})
+            QCOMPARE(cevrim(QStringLiteral("cev_Sube || '/' || cev_ogrsnf"), no), QStringLiteral("A/7"));
+        QCOMPARE(cevrim(QStringLiteral("kitapcinsi"), 3038), QStringLiteral("B"));
+        QCOMPARE(CoreTestRoot::tekDeger(sinavDb(3), QStringLiteral("select ogr_kitap from OgrenciCevaplari where ogr_numara = 3038"))
+                     .toString(),
+                 QStringLiteral("B"));
+        sonuclarTutar(QStringLiteral("geç gelen kağıtlar"));
+
+        // 3010, class 7 of branch A, moved to branch B in the students' window.
+        QCOMPARE(cevrim(QStringLiteral("cev_Sube || '/' || cev_ogrsnf"), 3010), QStringLiteral("A/7"));
+        adim(3, QStringLiteral("şube değişikliği"), [this] {
+            menudenAc(*ana, QStringLiteral("P3"), [this] {
+                acilinca(QStringLiteral("frmOgrenciBilgileri"), [this](QWidget* p) {
+                    kutuyaYaz(kontrol(p, QStringLiteral("txtNo")), QStringLiteral("3010"));
+                    tusaBas(p, Qt::Key_Return);
+                    secenekSec(kontrol<QComboBox>(p, QStringLiteral("cmbSube")), QStringLiteral("B"));
+                    kutu(QStringLiteral("Kayıt işlemi başarıyla tamamlandı."));
+                    tikla(p, QStringLiteral("cmdKaydet"));
+                    tikla(p, QStringLiteral("cmdCikis"));
+                });
+            });
+        });
+        QCOMPARE(cevrim(QStringLiteral("cev_Sube || '/' || cev_ogrsnf"), 3010), QStringLiteral("B/7"));
+        sonuclarTutar(QStringLiteral("şube değişikliği"));
+
+        // Two who sat moved at once: 3005 back to class 7, 3036 to class 8.
+        programda(3005, "7");
+        programda(3036, "8");
+        onKayit(5);
+        QCOMPARE(cevrim(QStringLiteral("cev_Sube || '/' || cev_ogrsnf"), 3005), QStringLiteral("A/7"));
+        QCOMPARE(cevrim(QStringLiteral("cev_Sube || '/' || cev_ogrsnf"), 3036), QStringLiteral("A/8"));
+        sonuclarTutar(QStringLiteral("iki öğrencinin ön kaydı"));
+
+        QStringList farklar = gecmisOgrenciListesiFarklari(oncekiler);
+        QVERIFY2(farklar.isEmpty(), qPrintable(farklar.mid(0, 12).join(QStringLiteral("; "))));
     }
 
     // Every exam's stored results against the marking of its stored answers.
