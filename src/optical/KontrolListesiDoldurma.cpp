@@ -11,6 +11,7 @@
 #include "platform/db/Database.h"
 #include "platform/error/PlatformError.h"
 #include "platform/grid/GridRedrawPause.h"
+#include "scoring/AlanHaritasi.h"
 #include "scoring/Degerlendirme.h"
 #include "scoring/KagitKitapcigi.h"
 
@@ -157,14 +158,11 @@ void Doldurucu::satir(const OkumaPlani& plan, const KesilenSatir& k)
     yaz(r, kl::Sube, sube);
 
     kayitliCevaplariYaz(r, no);
-    QString tumCevaplar;
-    for (qsizetype i = 0; i < plan.cevaplar.size(); ++i) {
+    for (qsizetype i = 0; i < plan.cevaplar.size(); ++i)
         yaz(r, plan.cevaplar[i].sutun, k.cevaplar[i].toString());
-        tumCevaplar += k.cevaplar[i];
-    }
 
-    const KagitKitapcigi bulunan =
-        KagitKitapcigiBul(plan.kitapcik.aktif && plan.kitapcik.uzunluk() > 0, k.kitapcik.toString(), m_anahtarlar, tumCevaplar);
+    const KagitKitapcigi bulunan = KagitKitapcigiBul(plan.kitapcik.aktif && plan.kitapcik.uzunluk() > 0, k.kitapcik.toString(),
+                                                     m_anahtarlar, [this, r](int kod) { return m_liste.cellText(r, CevapSutunu(kod)); });
     QString kitapcik = bulunan.harf;
     m_liste.setBackColor(r, kl::Kitapcik, kl::beyaz());
     if (bulunan.tahmin) {

@@ -26,14 +26,35 @@ QString CevaplardanKitapcikBul(const AnahtarTablosu& anahtarlar, QStringView cev
     return sonuc;
 }
 
+namespace {
+
+// Each course's answers in code order, one for each question booklet A's key asks of it, in the
+// places CevaplardanKitapcikBul compares them.
+QString kitapcikCevaplari(const AnahtarTablosu& anahtarlar, const std::function<QString(int)>& dersCevabi)
+{
+    QString cevaplar;
+    for (int kod = 1; kod <= 10; ++kod) {
+        const QVector<QString>& harfler = anahtarlar.satirlar[size_t(kod)];
+        if (harfler.isEmpty())
+            continue;
+        const QString ders = dersCevabi(kod);
+        for (qsizetype soru = 0; soru < harfler.size(); ++soru)
+            if (!harfler[soru].isEmpty())
+                cevaplar += soru < ders.size() ? ders.at(soru) : QLatin1Char(' ');
+    }
+    return cevaplar;
+}
+
+} // namespace
+
 KagitKitapcigi KagitKitapcigiBul(bool alanVar, const QString& okunan, const AnahtarTablosu& anahtarlar,
-                                 QStringView cevaplar)
+                                 const std::function<QString(int)>& dersCevabi)
 {
     if (!alanVar)
         return {QStringLiteral("A"), false};
     if (!okunan.trimmed().isEmpty())
         return {okunan, false};
-    const QString tahmin = CevaplardanKitapcikBul(anahtarlar, cevaplar);
+    const QString tahmin = CevaplardanKitapcikBul(anahtarlar, kitapcikCevaplari(anahtarlar, dersCevabi));
     return {tahmin.isEmpty() ? QStringLiteral("A") : tahmin, true};
 }
 
@@ -46,10 +67,8 @@ KagitKitapcigi SatirKitapcigiYaz(KontrolListesi& liste, int r, const AlanHaritas
     // A letter read stands as the cut left it (trimmed): nothing to write.
     if (alanVar && !okunan.trimmed().isEmpty())
         return {okunan, false};
-    QString cevaplar;
-    for (int kod = 1; kod <= 10; ++kod)
-        cevaplar += liste.metin(r, CevapSutunu(kod));
-    KagitKitapcigi k = KagitKitapcigiBul(alanVar, okunan, anahtarlar, cevaplar);
+    KagitKitapcigi k =
+        KagitKitapcigiBul(alanVar, okunan, anahtarlar, [&liste, r](int kod) { return liste.metin(r, CevapSutunu(kod)); });
     liste.yaz(r, kitapSutunu, k.harf);
     return k;
 }

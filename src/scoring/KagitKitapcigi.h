@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
+
 class KontrolListesi;
 struct AlanHaritasi;
 
@@ -19,9 +21,12 @@ struct KagitKitapcigi {
 
 // The letter of the sheet's booklet field as cut (not trimmed); "A" when the sheet has no booklet
 // field (`alanVar` false). A blank field gives the booklet the answers fit best
-// (CevaplardanKitapcikBul), "A" when none fits, with `tahmin` set.
+// (CevaplardanKitapcikBul), "A" when none fits, with `tahmin` set. `dersCevabi` gives the field of
+// a course code as cut; only its first answers, one per question the key asks, are compared, as
+// the marking reads them: a field longer than its course (a reader's form has room for more
+// questions) holds blanks past them.
 KagitKitapcigi KagitKitapcigiBul(bool alanVar, const QString& okunan, const AnahtarTablosu& anahtarlar,
-                                 QStringView cevaplar);
+                                 const std::function<QString(int)>& dersCevabi);
 
 // The booklet (A to D) under whose key most of the answers are right: the n-th key letter of a
 // booklet, courses in code order and questions in order, is compared with the n-th answer; "X" is

@@ -54,6 +54,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -1144,6 +1145,130 @@ class tst_okul_yili : public QObject {
         return numaralar;
     }
 
+    // Pre-registration in the third exam (S5): the course program's students, as many as
+    // `ogrenciSayisi`, all moved to the list and saved.
+    void onKayit(int ogrenciSayisi)
+    {
+        adim(3, QStringLiteral("ön kayıt"), [=, this] {
+            menudenAc(*ana, QStringLiteral("S5"), [=, this] {
+                acilinca(QStringLiteral("Frm_Ogr_Aktar"), [=, this](QWidget* p) {
+                    GridTable* gelen = kontrol<GridView>(p, QStringLiteral("sprgelen"))->table();
+                    QVERIFY(QTest::qWaitFor([=] { return gelen->maxRows() == ogrenciSayisi; }));
+                    tikla(p, QStringLiteral("cmdaktar"));
+                    kutu(QStringLiteral("Kayıt işlemi başarıyla tamamlandı."));
+                    tikla(p, QStringLiteral("cmdkaydet"));
+                    tikla(p, QStringLiteral("Command1"));
+                });
+            });
+        });
+    }
+
+    // A student of the course program linked to the third exam, in the class given (his row
+    // there written anew).
+    void programdaSinif(int no, const QString& sinif) const
+    {
+        const QString dersane = kok->yol(QStringLiteral("dershane/DERSANE.MDB"));
+        CoreTestRoot::sql(dersane, QStringLiteral("delete from OgrenciGenel where ogr_numarasi = ?"), {no});
+        CoreTestRoot::sql(dersane, QStringLiteral("insert into OgrenciGenel (ogr_numarasi, ogr_ad, ogr_soyad, ogr_sinif, "
+                                                  "ogr_program_turu, ogr_kayit_silindi) values (?, 'KAYITLI', ?, ?, 'LGS', 'HAYIR')"),
+                          {no, QString::number(no), sinif});
+    }
+
+    // Registered students of class 7 of the third exam put in a branch in the students' window
+    // (P3), each with the booklet his sheet will mark.
+    void ogrenciSubesi(const QList<Kagit>& ogrenciler, const QString& sube)
+    {
+        adim(3, QStringLiteral("ön kayıtlıların şubesi"), [&, this] {
+            menudenAc(*ana, QStringLiteral("P3"), [&, this] {
+                acilinca(QStringLiteral("frmOgrenciBilgileri"), [&, this](QWidget* p) {
+                    for (const Kagit& k : ogrenciler) {
+                        kutuyaYaz(kontrol(p, QStringLiteral("txtNo")), QString::number(k.no));
+                        tusaBas(p, Qt::Key_Return);
+                        secenekSec(kontrol<QComboBox>(p, QStringLiteral("cmbKitapcik")), k.kitap);
+                        secenekSec(kontrol<QComboBox>(p, QStringLiteral("cmbSube")), sube);
+                        kutu(QStringLiteral("Kayıt işlemi başarıyla tamamlandı."));
+                        tikla(p, QStringLiteral("cmdKaydet"));
+                    }
+                    tikla(p, QStringLiteral("cmdCikis"));
+                });
+            });
+        });
+        for (const Kagit& k : ogrenciler)
+            QCOMPARE(cevrimde(QStringLiteral("cev_Sube || '/' || cev_ogrsnf"), k.no), sube + QStringLiteral("/7"));
+    }
+
+    // Columns of a student's row in the third exam, as one text.
+    QString cevrimde(const QString& sutunlar, int no) const
+    {
+        return CoreTestRoot::tekDeger(sinavDb(3), QStringLiteral("select %1 from cevrim where cev_ogrno = ?").arg(sutunlar), {no})
+            .toString();
+    }
+
+    // The mismatches of the third exam with the marking after a step, the step named.
+    QString sonucFarklari(const QString& ne) const
+    {
+        const QStringList farklar = adimHatalari.value(3) + kayitliSonucFarklari(3) + girmeyenSonuclari(3);
+        return farklar.isEmpty() ? QString() : ne + QStringLiteral(": ") + farklar.mid(0, 12).join(QStringLiteral("; "));
+    }
+
+    // A run of the reader window (C4), opened from the menu, over the sheets put in its tray: the
+    // record file the settings name, each sheet laid where the reader's active form reads its
+    // fields. The exam holds registered students: the earlier reading is kept unasked. `once` is
+    // done in the window before the press; with `tepsiBiter` the run reads every sheet.
+    void okuyucudanOku(const QList<Kagit>& l, const std::function<void(QWidget*)>& once, bool tepsiBiter)
+    {
+        // The reader's form catalogue as the program ships it.
+        const QString katalog = kok->yol(QStringLiteral("OpForm.Mdb"));
+        if (!QFile::exists(katalog)) {
+            QVERIFY(QFile::copy(kok->yol(QStringLiteral("OPFORM.MDX")), katalog));
+            QFile(katalog).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        }
+        QHash<QString, std::pair<int, int>> yerler;  // field -> first and last column
+        {
+            auto vt = db::Database::open(katalog);
+            auto rs = vt->openRecordset(QStringLiteral("select AlanAdi, AlanBaslama, AlanBitis from Alanlar where FormKodu = 'SBS119'"),
+                                        db::RsType::Snapshot);
+            for (; !rs->eof(); rs->moveNext())
+                yerler.insert(rs->value(0).toString(), {rs->value(1).toInt(), rs->value(2).toInt()});
+        }
+        QStringList kayitlar;
+        for (const Kagit& k : l) {
+            QString s(240, QLatin1Char(' '));
+            const auto koy = [&](const char* alan, const QString& metin) {
+                const auto [bas, bit] = yerler.value(QString::fromUtf8(alan));
+                s.replace(bas - 1, std::min<int>(metin.size(), bit - bas + 1), metin.left(bit - bas + 1));
+            };
+            koy("Öğrenci No", QString::number(k.no).rightJustified(5, QLatin1Char('0')));
+            koy("Adı Soyadı", k.ad);
+            koy("Sınıf", k.sinif);
+            koy("Şube", k.sube);
+            koy("Kitapçık", k.kitap);
+            int bas = 0;
+            for (const auto& [alan, d] : {std::pair{"Türkçe", dersler[0]}, {"Matematik", dersler[1]}, {"Fen Bilgisi", dersler[2]}}) {
+                koy(alan, k.cevap.mid(bas, d.soru));
+                bas += d.soru;
+            }
+            kayitlar << s;
+        }
+        const QString tepsi = kok->yol(QStringLiteral("okuyucu.txt"));
+        QFile f(tepsi);
+        QVERIFY(f.open(QIODevice::Append));
+        f.write((kayitlar.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+        f.close();
+        ayarYaz(kok->yol(QStringLiteral("ayarlar.ini")), QStringLiteral("AYARLAR"), QStringLiteral("OkuyucuKayitDosyasi"), tepsi);
+        menudenAc(*ana, QStringLiteral("C4"), [=, this] {
+            acilinca(QStringLiteral("frm_cevrimoptikokuyucu"), [=, this](QWidget* p) {
+                once(p);
+                if (tepsiBiter)
+                    kutu(QStringLiteral("Tepside kağıt bitti."), Answer::No);
+                tikla(p, QStringLiteral("CmdOkut"));
+                okuyucuHatalari = kontrol<QPlainTextEdit>(p, QStringLiteral("txtHatalar"))->toPlainText();
+                kapatmaKutusunaBas(p);
+            });
+        });
+    }
+    QString okuyucuHatalari;  // the error list of the reader's last run
+
     // The past-exam window (D11) over the third exam, every class ticked by a click on its box:
     // its student list holds, once each, every student of those classes (each within its branch)
     // in the year's exams up to the third; each of `oncekiler`, clicked in it, shows his results
@@ -1607,77 +1732,34 @@ private slots:
     // ---- Students registered before their sheets, a sheet without a booklet, ranks moved by one
     // student at a time, and the past exams of the year ------------------------------------------
     // In the third exam, after its corrections and with no recalculation after: the linked course
-    // program lists a student who sat in class 7 as class 8, and one yet to sit in class 7; their
-    // pre-registration (S5) moves the first to class 8 of his branch. Late sheets then come: the
-    // registered student's, whose sheet says class 8 and names no branch; one with no booklet
-    // marked, in booklet B; and the sheets of a student of each earlier exam, under his number.
-    // A student is moved to the other branch in the students' window (P3), and the course program
-    // moves two students back and forth for a second pre-registration. After each step every
-    // stored count, score and rank is the marking's. Then the past-exam window (D11) lists the
-    // students of the year's exams and shows each earlier student's results in both his exams.
+    // program lists a student who sat in class 7 as class 8, and two yet to sit in class 7; their
+    // pre-registration (S5) moves the first to class 8 of his branch, and the school puts the two
+    // others in branch A in the students' window (P3). Late sheets then come: theirs, both saying
+    // class 8, one of no branch and one of branch B (the registered class and branch stand); one
+    // with no booklet marked, in booklet B; and the sheets of a student of each earlier exam,
+    // under his number. A student is moved to the other branch in the students' window, and the
+    // course program moves two students at once for a second pre-registration. After each step
+    // every stored count, score and rank is the marking's. Then the past-exam window (D11) lists
+    // the students of the year's exams and shows each earlier student's results in both his exams.
     void onKayitVeSiraHareketleri()
     {
         calismaSinavi(3);
-        const QString dersane = kok->yol(QStringLiteral("dershane/DERSANE.MDB"));
-        // A student of the course program, or his class there changed.
-        const auto programda = [&dersane](int no, const char* sinif) {
-            CoreTestRoot::sql(dersane, QStringLiteral("delete from OgrenciGenel where ogr_numarasi = ?"), {no});
-            CoreTestRoot::sql(dersane, QStringLiteral("insert into OgrenciGenel (ogr_numarasi, ogr_ad, ogr_soyad, ogr_sinif, "
-                                                      "ogr_program_turu, ogr_kayit_silindi) values (?, 'KAYITLI', ?, ?, 'LGS', 'HAYIR')"),
-                              {no, QString::number(no), QString::fromLatin1(sinif)});
-        };
-        const auto cevrim = [this](const QString& sutunlar, int no) {
-            return CoreTestRoot::tekDeger(sinavDb(3), QStringLiteral("select %1 from cevrim where cev_ogrno = ?").arg(sutunlar), {no})
-                .toString();
-        };
-        const auto onKayit = [this](int ogrenciSayisi) {
-            adim(3, QStringLiteral("ön kayıt"), [=, this] {
-                menudenAc(*ana, QStringLiteral("S5"), [=, this] {
-                    acilinca(QStringLiteral("Frm_Ogr_Aktar"), [=, this](QWidget* p) {
-                        GridTable* gelen = kontrol<GridView>(p, QStringLiteral("sprgelen"))->table();
-                        QVERIFY(QTest::qWaitFor([=] { return gelen->maxRows() == ogrenciSayisi; }));
-                        tikla(p, QStringLiteral("cmdaktar"));
-                        kutu(QStringLiteral("Kayıt işlemi başarıyla tamamlandı."));
-                        tikla(p, QStringLiteral("cmdkaydet"));
-                        tikla(p, QStringLiteral("Command1"));
-                    });
-                });
-            });
-        };
-        const auto sonuclarTutar = [this](const QString& ne) {
-            const QStringList farklar = adimHatalari.value(3) + kayitliSonucFarklari(3) + girmeyenSonuclari(3);
-            QVERIFY2(farklar.isEmpty(), qPrintable(ne + QStringLiteral(": ") + farklar.mid(0, 12).join(QStringLiteral("; "))));
-        };
+        QString fark;
 
         // Who moves: 3005 sat in class 7 of branch A; 3036 and 3039 are not yet in the exam.
-        QCOMPARE(cevrim(QStringLiteral("cev_Sube || '/' || cev_ogrsnf"), 3005), QStringLiteral("A/7"));
+        QCOMPARE(cevrimde(QStringLiteral("cev_Sube || '/' || cev_ogrsnf"), 3005), QStringLiteral("A/7"));
         for (const auto& [no, sinif] : {std::pair{3005, "8"}, {3036, "7"}, {3039, "7"}})
-            programda(no, sinif);
+            programdaSinif(no, QString::fromLatin1(sinif));
         onKayit(5);
-        QCOMPARE(cevrim(QStringLiteral("cev_Sube || '/' || cev_ogrsnf"), 3005), QStringLiteral("A/8"));
-        sonuclarTutar(QStringLiteral("ön kayıt"));
+        QCOMPARE(cevrimde(QStringLiteral("cev_Sube || '/' || cev_ogrsnf"), 3005), QStringLiteral("A/8"));
+        fark = sonucFarklari(QStringLiteral("ön kayıt"));
+        QVERIFY2(fark.isEmpty(), qPrintable(fark));
 
         // The course program names no branch, and class 7 stands in both: the school puts the
         // two registered students in branch A, with the booklets they will mark, in the
         // students' window.
-        const QList<Kagit> kayitlilar = kagitlar(3, 3036, 3039);
-        adim(3, QStringLiteral("ön kayıtlıların şubesi"), [&, this] {
-            menudenAc(*ana, QStringLiteral("P3"), [&, this] {
-                acilinca(QStringLiteral("frmOgrenciBilgileri"), [&, this](QWidget* p) {
-                    for (const Kagit& k : {kayitlilar.first(), kayitlilar.last()}) {
-                        kutuyaYaz(kontrol(p, QStringLiteral("txtNo")), QString::number(k.no));
-                        tusaBas(p, Qt::Key_Return);
-                        secenekSec(kontrol<QComboBox>(p, QStringLiteral("cmbKitapcik")), k.kitap);
-                        secenekSec(kontrol<QComboBox>(p, QStringLiteral("cmbSube")), QStringLiteral("A"));
-                        kutu(QStringLiteral("Kayıt işlemi başarıyla tamamlandı."));
-                        tikla(p, QStringLiteral("cmdKaydet"));
-                    }
-                    tikla(p, QStringLiteral("cmdCikis"));
-                });
-            });
-        });
-        for (int no : {3036, 3039})
-            QCOMPARE(cevrim(QStringLiteral("cev_Sube || '/' || cev_ogrsnf"), no), QStringLiteral("A/7"));
+        const QList<Kagit> kayitlilar = kagitlar(2, 3036, 3039);
+        ogrenciSubesi({kayitlilar.first(), kayitlilar.last()}, QStringLiteral("A"));
 
         // The late sheets: the registered students' as class 8, of no branch and of branch B; a
         // sheet of booklet B with its booklet left blank; and a student of each earlier exam.
@@ -1685,27 +1767,28 @@ private slots:
             return CoreTestRoot::tekDeger(sinavDb(sinavNo), QStringLiteral("select min(cev_ogrno) from cevrim")).toInt();
         };
         const QList<int> oncekiler{ilkOgrenci(1), ilkOgrenci(2)};
-        QList<Kagit> gelen = kayitlilar;
-        gelen[0].sinif = gelen[3].sinif = QStringLiteral("8");
-        gelen[0].sube.clear();
-        gelen[3].sube = QStringLiteral("B");
-        QCOMPARE(gelen[2].kitap, QStringLiteral("B"));
-        gelen[2].kitap.clear();
-        gelen.removeAt(1);
+        Kagit subesiz = kayitlilar[0], baskaSubeli = kayitlilar[3], kitapsiz = kayitlilar[2];
+        subesiz.sinif = baskaSubeli.sinif = QStringLiteral("8");
+        subesiz.sube.clear();
+        baskaSubeli.sube = QStringLiteral("B");
+        QCOMPARE(kitapsiz.kitap, QStringLiteral("B"));
+        kitapsiz.kitap.clear();
+        QList<Kagit> gelen{subesiz, baskaSubeli, kitapsiz};
         for (int no : oncekiler)
-            gelen << kagitlar(3, no, no);
+            gelen << kagitlar(2, no, no);
         adim(3, QStringLiteral("ön kayıtlıların ve kitapçıksız kağıtlar"),
              [&, this] { sayfalariCevir(QStringLiteral("optik/3on"), gelen, false); });
         for (int no : {3036, 3039})
-            QCOMPARE(cevrim(QStringLiteral("cev_Sube || '/' || cev_ogrsnf"), no), QStringLiteral("A/7"));
-        QCOMPARE(cevrim(QStringLiteral("kitapcinsi"), 3038), QStringLiteral("B"));
+            QCOMPARE(cevrimde(QStringLiteral("cev_Sube || '/' || cev_ogrsnf"), no), QStringLiteral("A/7"));
+        QCOMPARE(cevrimde(QStringLiteral("kitapcinsi"), 3038), QStringLiteral("B"));
         QCOMPARE(CoreTestRoot::tekDeger(sinavDb(3), QStringLiteral("select ogr_kitap from OgrenciCevaplari where ogr_numara = 3038"))
                      .toString(),
                  QStringLiteral("B"));
-        sonuclarTutar(QStringLiteral("geç gelen kağıtlar"));
+        fark = sonucFarklari(QStringLiteral("geç gelen kağıtlar"));
+        QVERIFY2(fark.isEmpty(), qPrintable(fark));
 
         // 3010, class 7 of branch A, moved to branch B in the students' window.
-        QCOMPARE(cevrim(QStringLiteral("cev_Sube || '/' || cev_ogrsnf"), 3010), QStringLiteral("A/7"));
+        QCOMPARE(cevrimde(QStringLiteral("cev_Sube || '/' || cev_ogrsnf"), 3010), QStringLiteral("A/7"));
         adim(3, QStringLiteral("şube değişikliği"), [this] {
             menudenAc(*ana, QStringLiteral("P3"), [this] {
                 acilinca(QStringLiteral("frmOgrenciBilgileri"), [this](QWidget* p) {
@@ -1718,19 +1801,55 @@ private slots:
                 });
             });
         });
-        QCOMPARE(cevrim(QStringLiteral("cev_Sube || '/' || cev_ogrsnf"), 3010), QStringLiteral("B/7"));
-        sonuclarTutar(QStringLiteral("şube değişikliği"));
+        QCOMPARE(cevrimde(QStringLiteral("cev_Sube || '/' || cev_ogrsnf"), 3010), QStringLiteral("B/7"));
+        fark = sonucFarklari(QStringLiteral("şube değişikliği"));
+        QVERIFY2(fark.isEmpty(), qPrintable(fark));
 
         // Two who sat moved at once: 3005 back to class 7, 3036 to class 8.
-        programda(3005, "7");
-        programda(3036, "8");
+        programdaSinif(3005, QStringLiteral("7"));
+        programdaSinif(3036, QStringLiteral("8"));
         onKayit(5);
-        QCOMPARE(cevrim(QStringLiteral("cev_Sube || '/' || cev_ogrsnf"), 3005), QStringLiteral("A/7"));
-        QCOMPARE(cevrim(QStringLiteral("cev_Sube || '/' || cev_ogrsnf"), 3036), QStringLiteral("A/8"));
-        sonuclarTutar(QStringLiteral("iki öğrencinin ön kaydı"));
+        QCOMPARE(cevrimde(QStringLiteral("cev_Sube || '/' || cev_ogrsnf"), 3005), QStringLiteral("A/7"));
+        QCOMPARE(cevrimde(QStringLiteral("cev_Sube || '/' || cev_ogrsnf"), 3036), QStringLiteral("A/8"));
+        fark = sonucFarklari(QStringLiteral("iki öğrencinin ön kaydı"));
+        QVERIFY2(fark.isEmpty(), qPrintable(fark));
 
         QStringList farklar = gecmisOgrenciListesiFarklari(oncekiler);
         QVERIFY2(farklar.isEmpty(), qPrintable(farklar.mid(0, 12).join(QStringLiteral("; "))));
+    }
+
+    // ---- The reader's road: a registered student and a sheet without a booklet ----------------
+    // The course program lists one more student of the third exam, in class 7; registered (S5),
+    // he is put in branch A in the students' window. The reader (C4), with the coding checked,
+    // reads his sheet, which says class 8 of branch B, and then a sheet of booklet B with no
+    // booklet marked: it stores the first in his registered class and branch, and refuses the
+    // second, naming the booklet its answers point to. That sheet, put back in the tray, is read
+    // with the coding check cleared: it is stored in booklet B. Each run recalculates the exam.
+    void okuyucuOnKayitliVeKitapciksiz()
+    {
+        calismaSinavi(3);
+        programdaSinif(3053, QStringLiteral("7"));
+        onKayit(6);
+        const QList<Kagit> gelen = kagitlar(2, 3053, 3054);
+        ogrenciSubesi({gelen.first()}, QStringLiteral("A"));
+        Kagit kayitli = gelen.first(), kitapsiz = gelen.last();
+        kayitli.sinif = QStringLiteral("8");
+        kayitli.sube = QStringLiteral("B");
+        QCOMPARE(kitapsiz.kitap, QStringLiteral("B"));
+        kitapsiz.kitap.clear();
+        adim(3, QStringLiteral("okuyucuda ön kayıtlı ve kitapçıksız kağıt"), [&, this] {
+            okuyucudanOku({kayitli, kitapsiz}, [](QWidget*) {}, false);
+        });
+        QCOMPARE(cevrimde(QStringLiteral("cev_Sube || '/' || cev_ogrsnf"), 3053), QStringLiteral("A/7"));
+        QCOMPARE(cevrimde(QStringLiteral("count(*)"), 3054), QStringLiteral("0"));
+        QVERIFY2(okuyucuHatalari.contains(QStringLiteral("Kitapçık türü kodlanmamış (cevaplara göre \"B\" kitapçığı)")),
+                 qPrintable(okuyucuHatalari));
+        adim(3, QStringLiteral("okuyucuda kodlama denetimsiz kitapçıksız kağıt"), [&, this] {
+            okuyucudanOku({kitapsiz}, [](QWidget* p) { isaretiAyarla(kontrol<QCheckBox>(p, QStringLiteral("Check1(4)")), false); }, true);
+        });
+        QCOMPARE(cevrimde(QStringLiteral("kitapcinsi"), 3054), QStringLiteral("B"));
+        const QString fark = sonucFarklari(QStringLiteral("okuyucu"));
+        QVERIFY2(fark.isEmpty(), qPrintable(fark));
     }
 
     // Every exam's stored results against the marking of its stored answers.
