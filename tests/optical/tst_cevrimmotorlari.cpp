@@ -7,6 +7,7 @@
 #include "optical/OtomatikNumara.h"
 #include "optical/SoruSayilariVeSira.h"
 #include "platform/grid/GridTable.h"
+#include "scoring/KagitKitapcigi.h"
 
 #include <QFile>
 
@@ -123,6 +124,38 @@ private slots:
         GridTable bos;
         anahtar::tasarla(bos);
         QCOMPARE(CevaplardanKitapcikBul(bos, QStringLiteral("ABCD")), QString());
+    }
+
+    // A sheet with no booklet mark: each course's field is compared with its key question by
+    // question, whatever the field's length (a reader's form may hold more questions than the
+    // course asks).
+    void bookletGuessByCourse_data()
+    {
+        QTest::addColumn<QString>("turkce");
+        QTest::addColumn<QString>("matematik");
+        QTest::addColumn<QString>("kitapcik");
+        // Keys: A "ABC" + "DD", B "CBA" + "AB"; the Türkçe answers fit A, the Matematik ones B.
+        QTest::newRow("fields as long as their courses") << "ABD" << "AB" << "B";
+        QTest::newRow("fields longer than their courses") << "ABD  " << "AB     " << "B";
+        QTest::newRow("marks past the questions") << "ABDCC" << "ABDD" << "B";
+        QTest::newRow("a field shorter than its course") << "AB" << "AB" << "B";
+        QTest::newRow("nothing right") << "   " << "  " << "A";
+    }
+    void bookletGuessByCourse()
+    {
+        QFETCH(QString, turkce);
+        QFETCH(QString, matematik);
+        QFETCH(QString, kitapcik);
+        GridTable g;
+        anahtar::tasarla(g);
+        for (const auto& [satir, harfler] : {std::pair{1, "ABC"}, {2, "DD"}, {11, "CBA"}, {12, "AB"}})
+            for (int i = 0; harfler[i]; ++i)
+                g.setCellText(satir, i + 1, QString(QLatin1Char(harfler[i])));
+        const KagitKitapcigi k = KagitKitapcigiBul(true, QStringLiteral(" "), AnahtarTablosu::gridden(g), [&](int kod) {
+            return kod == 1 ? turkce : kod == 2 ? matematik : QString();
+        });
+        QCOMPARE(k.harf, kitapcik);
+        QVERIFY(k.tahmin);
     }
 
     void questionCountByName_data()
