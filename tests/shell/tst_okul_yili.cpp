@@ -3,8 +3,10 @@
 // imported from a workbook and taken from another exam; sheets converted from the reader's data
 // files and late sheets added to them; an answer corrected, a booklet and a key letter changed
 // and the exam recalculated; a student deleted and another's class corrected after the evaluation,
-// with no recalculation after; windows opened from the menu and from the command line, saves made
-// with the mouse and with the keyboard. Every exam's stored results, its ranked list, its report
+// with no recalculation after; students registered from the linked course program before their
+// sheets, read from data files and by the reader, sheets without a booklet mark, students moved
+// between classes and branches; the past exams of the year looked up; windows opened from the
+// menu and from the command line, saves made with the mouse and with the keyboard. Every exam's stored results, its ranked list, its report
 // cards and its workbook export are then compared, cell by cell, with a marking of its own
 // stored answers written apart from the program's scoring.
 
@@ -1823,8 +1825,9 @@ private slots:
     // he is put in branch A in the students' window. The reader (C4), with the coding checked,
     // reads his sheet, which says class 8 of branch B, and then a sheet of booklet B with no
     // booklet marked: it stores the first in his registered class and branch, and refuses the
-    // second, naming the booklet its answers point to. That sheet, put back in the tray, is read
-    // with the coding check cleared: it is stored in booklet B. Each run recalculates the exam.
+    // second, naming the booklet its answers point to; the results stand as the marking says.
+    // That sheet, put back in the tray, is read with the coding check cleared: it is stored in
+    // booklet B, and the run's recalculation leaves every result the marking's.
     void okuyucuOnKayitliVeKitapciksiz()
     {
         calismaSinavi(3);
@@ -1844,11 +1847,13 @@ private slots:
         QCOMPARE(cevrimde(QStringLiteral("count(*)"), 3054), QStringLiteral("0"));
         QVERIFY2(okuyucuHatalari.contains(QStringLiteral("Kitapçık türü kodlanmamış (cevaplara göre \"B\" kitapçığı)")),
                  qPrintable(okuyucuHatalari));
+        QString fark = sonucFarklari(QStringLiteral("okuyucu, reddedilen kağıtta duran okuma"));
+        QVERIFY2(fark.isEmpty(), qPrintable(fark));
         adim(3, QStringLiteral("okuyucuda kodlama denetimsiz kitapçıksız kağıt"), [&, this] {
             okuyucudanOku({kitapsiz}, [](QWidget* p) { isaretiAyarla(kontrol<QCheckBox>(p, QStringLiteral("Check1(4)")), false); }, true);
         });
         QCOMPARE(cevrimde(QStringLiteral("kitapcinsi"), 3054), QStringLiteral("B"));
-        const QString fark = sonucFarklari(QStringLiteral("okuyucu"));
+        fark = sonucFarklari(QStringLiteral("okuyucu"));
         QVERIFY2(fark.isEmpty(), qPrintable(fark));
     }
 
