@@ -6,9 +6,9 @@
 // with no recalculation after; students registered from the linked course program before their
 // sheets, read from data files and by the reader, sheets without a booklet mark, students moved
 // between classes and branches; the past exams of the year looked up; windows opened from the
-// menu and from the command line, saves made with the mouse and with the keyboard. Every exam's stored results, its ranked list, its report
-// cards and its workbook export are then compared, cell by cell, with a marking of its own
-// stored answers written apart from the program's scoring.
+// menu and from the command line, saves made with the mouse and with the keyboard. Every exam's
+// stored results, its ranked list, its report cards and its workbook export are then compared,
+// cell by cell, with a marking of its own stored answers written apart from the program's scoring.
 
 #include "AnaformMenusu.h"
 #include "BagimsizPuanlama.h"
