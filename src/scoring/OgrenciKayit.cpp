@@ -9,6 +9,7 @@
 #include "scoring/Isaretleme.h"
 #include "scoring/KagitIsaretleme.h"
 #include "scoring/KontrolListesi.h"
+#include "scoring/SinavSiralamasi.h"
 #include "platform/regional/Regional.h"
 #include "scoring/AlanHaritasi.h"
 #include "scoring/SinifGrubu.h"
@@ -231,57 +232,24 @@ QVector<qint64> ListeyiKaydet(db::Database& vt, const KontrolListesi& liste, con
 }
 
 namespace {
-// The list's rank columns and the cevrim columns they are stored in.
+// The list's rank columns and the ranks they show (places in OgrenciSiralari, as SiraSutunlari
+// orders them: a score's whole exam, branch, class).
 struct ListeSirasi {
     int sutun;
-    const char* alan;
+    size_t sira;
 };
-constexpr ListeSirasi kttSiralari[] = {{43, "cev_der_top"}, {44, "cev_sin_top"}, {45, "cev_sube_top"}};
-constexpr ListeSirasi siralar[] = {{35, "cev_der_top"}, {36, "cev_sin_top"}, {37, "cev_sube_top"},
-                                   {39, "cev_der_fen"}, {40, "cev_sin_fen"}, {41, "cev_sube_fen"}};
-std::span<const ListeSirasi> listeSiralari(bool ktt)
-{
-    return ktt ? std::span<const ListeSirasi>(kttSiralari) : std::span<const ListeSirasi>(siralar);
-}
+constexpr ListeSirasi kttSiralari[] = {{43, 0}, {44, 2}, {45, 1}};
+constexpr ListeSirasi siralar[] = {{35, 0}, {36, 2}, {37, 1}, {39, 6}, {40, 8}, {41, 7}};
 } // namespace
 
-void SiralariListeyeOku(db::Database& vt, KontrolListesi& liste, const QVector<qint64>& satirlar, bool ktt)
+void SiralariListeyeYaz(KontrolListesi& liste, const QVector<qint64>& satirlar, const KayitliSiralar& kayitli, bool ktt)
 {
-    QStringList alanlar;
-    for (const ListeSirasi& s : listeSiralari(ktt))
-        alanlar << QLatin1String(s.alan);
-    db::Statement oku(vt, QStringLiteral("select %1 from cevrim where rowid = ?").arg(alanlar.join(QStringLiteral(", "))));
+    const auto sutunlar = ktt ? std::span<const ListeSirasi>(kttSiralari) : std::span<const ListeSirasi>(siralar);
     for (int r = 1; r <= liste.satirSayisi() && r <= satirlar.size(); ++r) {
         if (satirlar[r - 1] == 0)
             continue;
-        oku.query({satirlar[r - 1]});
-        if (!oku.next())
-            continue;
-        int i = 0;
-        for (const ListeSirasi& s : listeSiralari(ktt))
-            liste.yazSayi(r, s.sutun, N_TVALSayi(oku.value(i++)));
-    }
-}
-
-void SiralariKaydet(db::Database& vt, const KontrolListesi& liste, const QVector<qint64>& satirlar,
-                    const QVector<Siralar>& ozelSiralar, bool ktt)
-{
-    QString sutunlar = QStringLiteral("cev_der_ozel = ?, cev_sube_ozel = ?, cev_sin_ozel = ?, "
-                                      "cev_der_top = ?, cev_sin_top = ?, cev_sube_top = ?");
-    if (!ktt)
-        sutunlar += QStringLiteral(", cev_der_fen = ?, cev_sin_fen = ?, cev_sube_fen = ?");
-    db::Statement guncelle(vt, QStringLiteral("update cevrim set %1 where rowid = ?").arg(sutunlar));
-    for (int r = 1; r <= liste.satirSayisi() && r <= satirlar.size(); ++r) {
-        if (satirlar[r - 1] == 0)
-            continue;
-        const Siralar ozel = ozelSiralar.value(r - 1);
-        int i = 1;
-        guncelle.bind(i++, double(ozel.genel));
-        guncelle.bind(i++, double(ozel.sube));
-        guncelle.bind(i++, double(ozel.sinif));
-        for (const ListeSirasi& s : listeSiralari(ktt))
-            guncelle.bind(i++, liste.sayi(r, s.sutun));
-        guncelle.bind(i, satirlar[r - 1]);
-        guncelle.run();
+        const OgrenciSiralari* o = kayitli.bul(satirlar[r - 1]);
+        for (const ListeSirasi& s : sutunlar)
+            liste.yazSayi(r, s.sutun, o ? (*o)[s.sira] : 0);
     }
 }
