@@ -156,12 +156,15 @@ void ListeyiDegerlendir(KontrolListesi& liste, const AnahtarTablosu& anahtarlar,
         sinavDb.execute(QStringLiteral("delete * from cevrim where cev_sinavno=?"), {kayit.sinavNo}, db::FailOnError);
         sinavDb.execute(QStringLiteral("delete from ogrencicevaplari"), db::FailOnError);
     }
-    const QVector<qint64> satirlar = ListeyiKaydet(sinavDb, liste, sonuclar, kayit);
+    // Each stored row's class group is written with its ranks, in one update of the row.
+    QHash<qint64, SinifGrubu> gruplar;
+    const QVector<qint64> satirlar = ListeyiKaydet(sinavDb, liste, sonuclar, kayit, nullptr, &gruplar);
     // A row not stored is ranked within the list; sheets added to an evaluated exam are ranked
     // with the students stored before them, and those with them, and the list shows the ranks the
     // exam now holds.
     ListeSiralariniNumarala(liste, kayit.ktt);
-    SiralariListeyeYaz(liste, satirlar, KayitliSiralariYenile(sinavDb, kayit.sinavNo, kayit.ktt), kayit.ktt);
+    SiralariListeyeYaz(liste, satirlar, KayitliSiralariYenile(sinavDb, kayit.sinavNo, kayit.ktt, SiraKapsami::hepsi(), gruplar),
+                       kayit.ktt);
     islem.onayla();
     ListeyiPuanaGoreDiz(liste, kayit.ktt);
 }

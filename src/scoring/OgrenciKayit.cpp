@@ -16,6 +16,7 @@
 
 #include <optional>
 #include <span>
+#include <tuple>
 
 namespace {
 
@@ -170,7 +171,7 @@ int cevapDegerleri(db::Statement& st, const KontrolListesi& liste, int r, const 
 } // namespace
 
 QVector<qint64> ListeyiKaydet(db::Database& vt, const KontrolListesi& liste, const QVector<SatirSonucu>& sonuclar,
-                              const KayitAyarlari& kayit, SinifGrubuBellegi* bellek)
+                              const KayitAyarlari& kayit, SinifGrubuBellegi* bellek, QHash<qint64, SinifGrubu>* yazilacakGruplar)
 {
     if (bellek)
         bellek->denetle(vt, kayit.sinavNo);
@@ -190,19 +191,19 @@ QVector<qint64> ListeyiKaydet(db::Database& vt, const KontrolListesi& liste, con
     db::Statement cevapEkle(vt, ekleme(QStringLiteral("OgrenciCevaplari"), cevapSutunlari + QStringList{QStringLiteral("ogr_numara")}));
 
     // Edits the first stored row of the number, or adds one and remembers it. `bagla` binds the
-    // stored columns and gives the place after them.
+    // stored columns and gives the place after them. Returns the row and whether it was added.
     auto kaydet = [&vt](IlkSatirlar& satirlar, db::Statement& guncelle, db::Statement& ekle, qint64 numara, auto&& bagla,
                         auto&& anahtar) {
         if (const qint64 satir = satirlar.bul(numara)) {
             guncelle.bind(bagla(guncelle), satir);
             guncelle.run();
-            return satir;
+            return std::pair{satir, false};
         }
         anahtar(ekle, bagla(ekle));
         ekle.run();
         const qint64 satir = vt.lastInsertRowId();
         satirlar.ekle(numara, satir);
-        return satir;
+        return std::pair{satir, true};
     };
 
     QString cevap;
@@ -213,7 +214,8 @@ QVector<qint64> ListeyiKaydet(db::Database& vt, const KontrolListesi& liste, con
         const qint32 numara = OgrenciNumarasi(liste.metin(r, 1));
         if (numara == 0)
             continue;
-        satirlar[r - 1] = kaydet(
+        bool eklendi = false;
+        std::tie(satirlar[r - 1], eklendi) = kaydet(
             cevrimSatirlari, cevrimGuncelle, cevrimEkle, numara,
             [&](db::Statement& st) { return cevrimDegerleri(st, liste, r, sonuclar[r - 1]); },
             [&](db::Statement& st, int i) {
@@ -224,10 +226,16 @@ QVector<qint64> ListeyiKaydet(db::Database& vt, const KontrolListesi& liste, con
             cevapSatirlari, cevapGuncelle, cevapEkle, numara,
             [&](db::Statement& st) { return cevapDegerleri(st, liste, r, kayit, cevap, duzen); },
             [&](db::Statement& st, int i) { st.bind(i, numara); });
-        gruplar.append({satirlar[r - 1], sinifGrubu(liste, r)});
+        gruplar.append({satirlar[r - 1], sinifGrubu(liste, r), eklendi});
     }
     // A sheet without its branch or school stands in its class's: no choice is asked here.
-    static_cast<void>(SinifGruplariniYaz(vt, kayit.sinavNo, gruplar, false, bellek));
+    if (!yazilacakGruplar) {
+        static_cast<void>(SinifGruplariniYaz(vt, kayit.sinavNo, gruplar, false, bellek));
+        return satirlar;
+    }
+    const SinifGrubuSonucu bulunan = SinifGruplariniBul(vt, kayit.sinavNo, gruplar, false, bellek);
+    for (qsizetype i = 0; i < gruplar.size(); ++i)
+        yazilacakGruplar->insert(gruplar[i].satir, bulunan.yazilanlar[i]);
     return satirlar;
 }
 

@@ -70,11 +70,14 @@ struct KayitliSatir {
     int kapsam = 0;       // KapsamBayraklari
 };
 
-// The update of a row's ranks in the scopes of `kapsam` (of the first `n` rank columns) and, for a
-// student without a sheet (`puanSil`), of his scores.
-QString siraGuncellemesi(int n, int kapsam, bool puanSil)
+// The update of a row's ranks in the scopes of `kapsam` (of the first `n` rank columns), of its
+// group first where it is to be written (`grupla`) and, for a student without a sheet (`puanSil`),
+// of his scores.
+QString siraGuncellemesi(int n, int kapsam, bool puanSil, bool grupla)
 {
     QStringList atamalar;
+    if (grupla)
+        atamalar << SinifGrubuAtamasi();
     for (int c = 0; c < n; ++c)
         if (kapsam & (1 << (c % 3)))
             atamalar << QStringLiteral("%1 = ?").arg(QLatin1String(SiraSutunlari[c]));
@@ -90,12 +93,12 @@ class SiraYazimi {
 public:
     SiraYazimi(db::Database& vt, bool ktt) : m_vt(vt), m_n(SiraSutunSayisi(ktt)) {}
 
-    void yaz(qint64 satir, int kapsam, bool puanSil, const OgrenciSiralari* siralar)
+    void yaz(qint64 satir, int kapsam, bool puanSil, const OgrenciSiralari* siralar, const SinifGrubu* grup)
     {
-        std::optional<db::Statement>& st = m_deyimler[size_t(kapsam * 2 + (puanSil ? 1 : 0))];
+        std::optional<db::Statement>& st = m_deyimler[size_t(kapsam * 4 + (puanSil ? 2 : 0) + (grup ? 1 : 0))];
         if (!st)
-            st.emplace(m_vt, siraGuncellemesi(m_n, kapsam, puanSil));
-        int yer = 1;
+            st.emplace(m_vt, siraGuncellemesi(m_n, kapsam, puanSil, grup));
+        int yer = grup ? SinifGrubuBagla(*st, 1, *grup) : 1;
         for (int c = 0; c < m_n; ++c)
             if (kapsam & (1 << (c % 3))) {
                 // A student without a sheet has no rank: the place is left unbound, Null.
@@ -110,7 +113,7 @@ public:
 private:
     db::Database& m_vt;
     int m_n;
-    std::array<std::optional<db::Statement>, 16> m_deyimler;
+    std::array<std::optional<db::Statement>, 32> m_deyimler;
 };
 
 } // namespace
@@ -149,7 +152,8 @@ const OgrenciSiralari* KayitliSiralar::bul(qint64 satir) const
     return &siralar[it - satirlar.cbegin()];
 }
 
-KayitliSiralar KayitliSiralariYenile(db::Database& vt, qint32 sinavNo, bool ktt, const SiraKapsami& kapsam)
+KayitliSiralar KayitliSiralariYenile(db::Database& vt, qint32 sinavNo, bool ktt, const SiraKapsami& kapsam,
+                                     const QHash<qint64, SinifGrubu>& yazilacakGruplar)
 {
     if (kapsam.bos())
         return {};
@@ -173,8 +177,13 @@ KayitliSiralar KayitliSiralariYenile(db::Database& vt, qint32 sinavNo, bool ktt,
         SiralananOgrenci o;
         o.satir = sqlite3_column_int64(st, 0);
         o.girdi = sqlite3_column_int(st, 1) != 0;
-        o.sube = metin(st, 2);
-        o.sinif = metin(st, 3);
+        if (const auto g = yazilacakGruplar.constFind(o.satir); g != yazilacakGruplar.cend()) {
+            o.sube = g->sube;
+            o.sinif = g->sinif;
+        } else {
+            o.sube = metin(st, 2);
+            o.sinif = metin(st, 3);
+        }
         for (int p = 0; p < 3; ++p)
             o.puan[size_t(p)] = sqlite3_column_double(st, 4 + p);
         KayitliSatir k;
@@ -196,16 +205,18 @@ KayitliSiralar KayitliSiralariYenile(db::Database& vt, qint32 sinavNo, bool ktt,
         const KayitliSatir& k = kayitli[i];
         sonuc.satirlar.append(o.satir);
         sonuc.girdi.append(o.girdi);
-        if (k.kapsam == 0)
+        const auto grup = yazilacakGruplar.constFind(o.satir);
+        const SinifGrubu* yazilacakGrup = grup == yazilacakGruplar.cend() ? nullptr : &*grup;
+        if (k.kapsam == 0 && !yazilacakGrup)
             continue;
         const OgrenciSiralari& yeni = sonuc.siralar[i];
-        const bool puanSil = !o.girdi && k.puanli;
-        bool degisir = puanSil;
+        const bool puanSil = !o.girdi && k.puanli && k.kapsam != 0;
+        bool degisir = puanSil || yazilacakGrup;
         for (int c = 0; c < n && !degisir; ++c)
             if (k.kapsam & (1 << (c % 3)))
                 degisir = o.girdi ? k.siralar[size_t(c)] != double(yeni[size_t(c)]) : k.siralar[size_t(c)].has_value();
         if (degisir)
-            yazim.yaz(o.satir, k.kapsam, puanSil, o.girdi ? &yeni : nullptr);
+            yazim.yaz(o.satir, k.kapsam, puanSil, o.girdi ? &yeni : nullptr, yazilacakGrup);
     }
     return sonuc;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "scoring/SinifGrubu.h"
 #include "scoring/SiraKapsami.h"
+
+#include <QHash>
 
 #include <QString>
 #include <QVector>
@@ -60,6 +63,9 @@ struct KayitliSiralar {
 // over the whole exam, its branches and classes. Only a student who sat (SinavaGirdiKosulu) is
 // ranked; the others are left with no rank and no score. Only the ranks in the groups of `kapsam`
 // (every group unless told) are written, and of those only the ones that change, by row id inside
-// the caller's transaction; errors reach the caller.
+// the caller's transaction; errors reach the caller. `yazilacakGruplar`, groups found for rows of
+// the exam and not yet written (SinifGruplariniBul), are ranked as the rows' and written in the
+// same update.
 KayitliSiralar KayitliSiralariYenile(db::Database& sinavDb, qint32 sinavNo, bool ktt,
-                                     const SiraKapsami& kapsam = SiraKapsami::hepsi());
+                                     const SiraKapsami& kapsam = SiraKapsami::hepsi(),
+                                     const QHash<qint64, SinifGrubu>& yazilacakGruplar = {});
