@@ -20,7 +20,7 @@
 #include "scoring/VeriDosyasiDegerlendirme.h"
 #include "scoring/YenidenHesaplama.h"
 #include "platform/db/Extensions.h"
-#include "scoring/SiraKapsami.h"
+#include "scoring/SinavSiralamasi.h"
 #include "students/CevrilenDataSilme.h"
 #include "students/OgrenciKaydi.h"
 #include "students/OnKayit.h"
@@ -311,10 +311,12 @@ QString ogrencileriYaz(int n)
     db::registerExtensions(vt);
     sqlite3_exec(vt, "begin", nullptr, nullptr, nullptr);
     bench::ogrencileriEkle(vt, n, QByteArray("ABCD ").repeated(18));
-    const SiraDeyimi d = KayitliSiraDeyimi(1, false, SiraKapsami::hepsi());
-    hamCalistir(vt, d.sql, d.degerler);
     sqlite3_exec(vt, "commit", nullptr, nullptr, nullptr);
     sqlite3_close(vt);
+    auto sinav = db::Database::open(yol);
+    sqlite3_exec(sinav->handle(), "begin", nullptr, nullptr, nullptr);
+    KayitliSiralariYenile(*sinav, 1, false);
+    sqlite3_exec(sinav->handle(), "commit", nullptr, nullptr, nullptr);
     return yol;
 }
 

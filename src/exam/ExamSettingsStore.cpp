@@ -19,7 +19,7 @@
 #include "platform/fs/DiskSteps.h"
 #include "platform/fs/Fs.h"
 #include "platform/shell/CursorService.h"
-#include "scoring/YenidenHesaplama.h"
+#include "scoring/SinavSiralamasi.h"
 #include "platform/dialogs/MessageBoxService.h"
 
 #include <QDir>

@@ -30,6 +30,7 @@
 #include "scoring/CevapAnahtariKontrol.h"
 #include "scoring/CevrilenDatalar.h"
 #include "scoring/KatsayiYukleme.h"
+#include "scoring/SinavSiralamasi.h"
 #include "scoring/YenidenHesaplama.h"
 
 #include <QApplication>

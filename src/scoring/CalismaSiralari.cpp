@@ -3,7 +3,7 @@
 #include "core/ExamRecords.h"
 #include "core/WorkingContext.h"
 #include "platform/db/Database.h"
-#include "scoring/YenidenHesaplama.h"
+#include "scoring/SinavSiralamasi.h"
 
 void CalismaSinavininSiralariniYenile(db::Database& sinavDb, const SiraKapsami& kapsam)
 {

@@ -9,7 +9,7 @@
 #include "scoring/KagitIsaretleme.h"
 #include "scoring/OgrenciKayit.h"
 #include "scoring/OrtalamaSapma.h"
-#include "scoring/YenidenHesaplama.h"
+#include "scoring/SinavSiralamasi.h"
 
 #include <QHash>
 
@@ -156,16 +156,15 @@ void ListeyiDegerlendir(KontrolListesi& liste, const AnahtarTablosu& anahtarlar,
         sinavDb.execute(QStringLiteral("delete * from cevrim where cev_sinavno=?"), {kayit.sinavNo}, db::FailOnError);
         sinavDb.execute(QStringLiteral("delete from ogrencicevaplari"), db::FailOnError);
     }
-    const QVector<qint64> satirlar = ListeyiKaydet(sinavDb, liste, sonuclar, kayit);
-    QVector<double> ozelPuanlar(sonuclar.size());
-    for (int i = 0; i < sonuclar.size(); ++i)
-        ozelPuanlar[i] = sonuclar[i].puan.ozel;
-    const QVector<Siralar> ozelSiralar = ListeSiralariniNumarala(liste, kayit.ktt, ozelPuanlar);
-    SiralariKaydet(sinavDb, liste, satirlar, ozelSiralar, kayit.ktt);
-    // Sheets added to an evaluated exam are ranked with the students stored before them, and
-    // those with them; the list shows the ranks the exam now holds.
-    KayitliSiralariYenile(sinavDb, kayit.sinavNo, kayit.ktt);
-    SiralariListeyeOku(sinavDb, liste, satirlar, kayit.ktt);
+    // Each stored row's class group is written with its ranks, in one update of the row.
+    QHash<qint64, SinifGrubu> gruplar;
+    const QVector<qint64> satirlar = ListeyiKaydet(sinavDb, liste, sonuclar, kayit, nullptr, &gruplar);
+    // A row not stored is ranked within the list; sheets added to an evaluated exam are ranked
+    // with the students stored before them, and those with them, and the list shows the ranks the
+    // exam now holds.
+    ListeSiralariniNumarala(liste, kayit.ktt);
+    SiralariListeyeYaz(liste, satirlar, KayitliSiralariYenile(sinavDb, kayit.sinavNo, kayit.ktt, SiraKapsami::hepsi(), gruplar),
+                       kayit.ktt);
     islem.onayla();
     ListeyiPuanaGoreDiz(liste, kayit.ktt);
 }

@@ -62,8 +62,9 @@ KayitAyarlari CalismaKayitAyarlari(qint16 sozel, qint16 sayisal, bool ktt);
 
 // The whole evaluation of a corrected control list after the window's checks and reloads:
 // marks and scores every row, optionally replaces the groups' means and deviations by this
-// run's (ZKLPar.txt), stores each student, ranks the list in its three scopes, writes every rank
-// back (the private-school ranks included) and orders the list by the first score. A list whose
+// run's (ZKLPar.txt), stores each student, ranks the whole exam again with them
+// (KayitliSiralariYenile; a list row not stored is ranked within the list), shows each stored
+// row's ranks in the list and orders the list by the first score. A list whose
 // numbers ListeNumaraHatasi refuses is not marked or stored: PlatformError 13 with the refusal.
 // All stores run in one transaction: when any fails, the database is as it was before and the error
 // reaches the caller.

@@ -9,12 +9,14 @@
 #include "scoring/Isaretleme.h"
 #include "scoring/KagitIsaretleme.h"
 #include "scoring/KontrolListesi.h"
+#include "scoring/SinavSiralamasi.h"
 #include "platform/regional/Regional.h"
 #include "scoring/AlanHaritasi.h"
 #include "scoring/SinifGrubu.h"
 
 #include <optional>
 #include <span>
+#include <tuple>
 
 namespace {
 
@@ -169,7 +171,7 @@ int cevapDegerleri(db::Statement& st, const KontrolListesi& liste, int r, const 
 } // namespace
 
 QVector<qint64> ListeyiKaydet(db::Database& vt, const KontrolListesi& liste, const QVector<SatirSonucu>& sonuclar,
-                              const KayitAyarlari& kayit, SinifGrubuBellegi* bellek)
+                              const KayitAyarlari& kayit, SinifGrubuBellegi* bellek, QHash<qint64, SinifGrubu>* yazilacakGruplar)
 {
     if (bellek)
         bellek->denetle(vt, kayit.sinavNo);
@@ -189,19 +191,19 @@ QVector<qint64> ListeyiKaydet(db::Database& vt, const KontrolListesi& liste, con
     db::Statement cevapEkle(vt, ekleme(QStringLiteral("OgrenciCevaplari"), cevapSutunlari + QStringList{QStringLiteral("ogr_numara")}));
 
     // Edits the first stored row of the number, or adds one and remembers it. `bagla` binds the
-    // stored columns and gives the place after them.
+    // stored columns and gives the place after them. Returns the row and whether it was added.
     auto kaydet = [&vt](IlkSatirlar& satirlar, db::Statement& guncelle, db::Statement& ekle, qint64 numara, auto&& bagla,
                         auto&& anahtar) {
         if (const qint64 satir = satirlar.bul(numara)) {
             guncelle.bind(bagla(guncelle), satir);
             guncelle.run();
-            return satir;
+            return std::pair{satir, false};
         }
         anahtar(ekle, bagla(ekle));
         ekle.run();
         const qint64 satir = vt.lastInsertRowId();
         satirlar.ekle(numara, satir);
-        return satir;
+        return std::pair{satir, true};
     };
 
     QString cevap;
@@ -212,7 +214,8 @@ QVector<qint64> ListeyiKaydet(db::Database& vt, const KontrolListesi& liste, con
         const qint32 numara = OgrenciNumarasi(liste.metin(r, 1));
         if (numara == 0)
             continue;
-        satirlar[r - 1] = kaydet(
+        bool eklendi = false;
+        std::tie(satirlar[r - 1], eklendi) = kaydet(
             cevrimSatirlari, cevrimGuncelle, cevrimEkle, numara,
             [&](db::Statement& st) { return cevrimDegerleri(st, liste, r, sonuclar[r - 1]); },
             [&](db::Statement& st, int i) {
@@ -223,65 +226,38 @@ QVector<qint64> ListeyiKaydet(db::Database& vt, const KontrolListesi& liste, con
             cevapSatirlari, cevapGuncelle, cevapEkle, numara,
             [&](db::Statement& st) { return cevapDegerleri(st, liste, r, kayit, cevap, duzen); },
             [&](db::Statement& st, int i) { st.bind(i, numara); });
-        gruplar.append({satirlar[r - 1], sinifGrubu(liste, r)});
+        gruplar.append({satirlar[r - 1], sinifGrubu(liste, r), eklendi});
     }
     // A sheet without its branch or school stands in its class's: no choice is asked here.
-    static_cast<void>(SinifGruplariniYaz(vt, kayit.sinavNo, gruplar, false, bellek));
+    if (!yazilacakGruplar) {
+        static_cast<void>(SinifGruplariniYaz(vt, kayit.sinavNo, gruplar, false, bellek));
+        return satirlar;
+    }
+    const SinifGrubuSonucu bulunan = SinifGruplariniBul(vt, kayit.sinavNo, gruplar, false, bellek);
+    for (qsizetype i = 0; i < gruplar.size(); ++i)
+        yazilacakGruplar->insert(gruplar[i].satir, bulunan.yazilanlar[i]);
     return satirlar;
 }
 
 namespace {
-// The list's rank columns and the cevrim columns they are stored in.
+// The list's rank columns and the ranks they show (places in OgrenciSiralari, as SiraSutunlari
+// orders them: a score's whole exam, branch, class).
 struct ListeSirasi {
     int sutun;
-    const char* alan;
+    size_t sira;
 };
-constexpr ListeSirasi kttSiralari[] = {{43, "cev_der_top"}, {44, "cev_sin_top"}, {45, "cev_sube_top"}};
-constexpr ListeSirasi siralar[] = {{35, "cev_der_top"}, {36, "cev_sin_top"}, {37, "cev_sube_top"},
-                                   {39, "cev_der_fen"}, {40, "cev_sin_fen"}, {41, "cev_sube_fen"}};
-std::span<const ListeSirasi> listeSiralari(bool ktt)
-{
-    return ktt ? std::span<const ListeSirasi>(kttSiralari) : std::span<const ListeSirasi>(siralar);
-}
+constexpr ListeSirasi kttSiralari[] = {{43, 0}, {44, 2}, {45, 1}};
+constexpr ListeSirasi siralar[] = {{35, 0}, {36, 2}, {37, 1}, {39, 6}, {40, 8}, {41, 7}};
 } // namespace
 
-void SiralariListeyeOku(db::Database& vt, KontrolListesi& liste, const QVector<qint64>& satirlar, bool ktt)
+void SiralariListeyeYaz(KontrolListesi& liste, const QVector<qint64>& satirlar, const KayitliSiralar& kayitli, bool ktt)
 {
-    QStringList alanlar;
-    for (const ListeSirasi& s : listeSiralari(ktt))
-        alanlar << QLatin1String(s.alan);
-    db::Statement oku(vt, QStringLiteral("select %1 from cevrim where rowid = ?").arg(alanlar.join(QStringLiteral(", "))));
+    const auto sutunlar = ktt ? std::span<const ListeSirasi>(kttSiralari) : std::span<const ListeSirasi>(siralar);
     for (int r = 1; r <= liste.satirSayisi() && r <= satirlar.size(); ++r) {
         if (satirlar[r - 1] == 0)
             continue;
-        oku.query({satirlar[r - 1]});
-        if (!oku.next())
-            continue;
-        int i = 0;
-        for (const ListeSirasi& s : listeSiralari(ktt))
-            liste.yazSayi(r, s.sutun, N_TVALSayi(oku.value(i++)));
-    }
-}
-
-void SiralariKaydet(db::Database& vt, const KontrolListesi& liste, const QVector<qint64>& satirlar,
-                    const QVector<Siralar>& ozelSiralar, bool ktt)
-{
-    QString sutunlar = QStringLiteral("cev_der_ozel = ?, cev_sube_ozel = ?, cev_sin_ozel = ?, "
-                                      "cev_der_top = ?, cev_sin_top = ?, cev_sube_top = ?");
-    if (!ktt)
-        sutunlar += QStringLiteral(", cev_der_fen = ?, cev_sin_fen = ?, cev_sube_fen = ?");
-    db::Statement guncelle(vt, QStringLiteral("update cevrim set %1 where rowid = ?").arg(sutunlar));
-    for (int r = 1; r <= liste.satirSayisi() && r <= satirlar.size(); ++r) {
-        if (satirlar[r - 1] == 0)
-            continue;
-        const Siralar ozel = ozelSiralar.value(r - 1);
-        int i = 1;
-        guncelle.bind(i++, double(ozel.genel));
-        guncelle.bind(i++, double(ozel.sube));
-        guncelle.bind(i++, double(ozel.sinif));
-        for (const ListeSirasi& s : listeSiralari(ktt))
-            guncelle.bind(i++, liste.sayi(r, s.sutun));
-        guncelle.bind(i, satirlar[r - 1]);
-        guncelle.run();
+        const OgrenciSiralari* o = kayitli.bul(satirlar[r - 1]);
+        for (const ListeSirasi& s : sutunlar)
+            liste.yazSayi(r, s.sutun, o ? (*o)[s.sira] : 0);
     }
 }

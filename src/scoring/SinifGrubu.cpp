@@ -176,7 +176,34 @@ void SinifGrubuBellegi::muhurle(db::Database& vt)
     m_muhurlu = true;
 }
 
+QString SinifGrubuAtamasi()
+{
+    return QStringLiteral("cev_ogrsnf = ?, cev_Sube = ?, cev_OKUL = ?");
+}
+
+int SinifGrubuBagla(db::Statement& st, int ilk, const SinifGrubu& g)
+{
+    st.bind(ilk, g.sinif);
+    st.bind(ilk + 1, g.sube);
+    st.bind(ilk + 2, g.okul);
+    return ilk + 3;
+}
+
 SinifGrubuSonucu SinifGruplariniYaz(db::Database& vt, qint32 sinavNo, const QVector<SinifGrubuYazimi>& satirlar,
+                                    bool secimIste, SinifGrubuBellegi* bellek)
+{
+    SinifGrubuSonucu sonuc = SinifGruplariniBul(vt, sinavNo, satirlar, secimIste, bellek);
+    if (!sonuc.yazildi())
+        return sonuc;
+    db::Statement yaz(vt, QStringLiteral("update cevrim set %1 where rowid = ?").arg(SinifGrubuAtamasi()));
+    for (qsizetype i = 0; i < satirlar.size(); ++i) {
+        yaz.bind(SinifGrubuBagla(yaz, 1, sonuc.yazilanlar[i]), satirlar[i].satir);
+        yaz.run();
+    }
+    return sonuc;
+}
+
+SinifGrubuSonucu SinifGruplariniBul(db::Database& vt, qint32 sinavNo, const QVector<SinifGrubuYazimi>& satirlar,
                                     bool secimIste, SinifGrubuBellegi* bellek)
 {
     QHash<qint64, SinifGrubu> kayitlilar;  // the stored group of each row written
@@ -184,10 +211,12 @@ SinifGrubuSonucu SinifGruplariniYaz(db::Database& vt, qint32 sinavNo, const QVec
         kayitlilar.insert(y.satir, {});
     {
         db::Statement oku(vt, QStringLiteral("select cev_ogrsnf, cev_Sube, cev_OKUL from cevrim where rowid = ? and cev_sinavno = ?"));
-        for (auto it = kayitlilar.begin(); it != kayitlilar.end(); ++it) {
-            oku.query({it.key(), sinavNo});
+        for (const SinifGrubuYazimi& y : satirlar) {
+            if (y.yeni)
+                continue;
+            oku.query({y.satir, sinavNo});
             if (oku.next())
-                *it = {N_TVAR(oku.value(0)), N_TVAR(oku.value(1)), N_TVAR(oku.value(2))};
+                kayitlilar[y.satir] = {N_TVAR(oku.value(0)), N_TVAR(oku.value(1)), N_TVAR(oku.value(2))};
         }
     }
     std::unique_ptr<SayilanGruplar> sayilan;
@@ -245,17 +274,8 @@ SinifGrubuSonucu SinifGruplariniYaz(db::Database& vt, qint32 sinavNo, const QVec
         }
         sonuc.yazilanlar.append(g);
     }
-    db::Statement yaz(vt, QStringLiteral("update cevrim set cev_ogrsnf = ?, cev_Sube = ?, cev_OKUL = ? where rowid = ?"));
-    for (qsizetype i = 0; i < satirlar.size(); ++i) {
-        const SinifGrubu& g = sonuc.yazilanlar[i];
-        yaz.bind(1, g.sinif);
-        yaz.bind(2, g.sube);
-        yaz.bind(3, g.okul);
-        yaz.bind(4, satirlar[i].satir);
-        yaz.run();
-    }
     if (bellek) {
-        // The memory stands as the rows now are, until the store's transaction lands.
+        // The memory stands as the rows are to be written, until the store's transaction lands.
         for (qsizetype i = 0; i < satirlar.size(); ++i) {
             sayilan->cikar(kaynakYeri(i), satirlar[i].grup);
             sayilan->ekle(satirlar[i].satir, sonuc.yazilanlar[i]);

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace db { class Database; }
+namespace db { class Database; class Statement; }
 struct sqlite3;
 
 // A student's class, branch and school are one group: a class stands within its branch, and the
@@ -25,6 +25,8 @@ struct SinifGrubu {
 struct SinifGrubuYazimi {
     qint64 satir = 0;
     SinifGrubu grup;
+    // The row was just added and holds no group yet: there is none stored to read.
+    bool yeni = false;
 };
 
 struct SinifGrubuSonucu {
@@ -51,7 +53,7 @@ public:
     void muhurle(db::Database& vt);
 
 private:
-    friend SinifGrubuSonucu SinifGruplariniYaz(db::Database&, qint32, const QVector<SinifGrubuYazimi>&, bool,
+    friend SinifGrubuSonucu SinifGruplariniBul(db::Database&, qint32, const QVector<SinifGrubuYazimi>&, bool,
                                                SinifGrubuBellegi*);
     std::unique_ptr<SayilanGruplar> m_gruplar;  // none: read from the exam at the next store
     qint32 m_sinavNo = 0;
@@ -72,3 +74,13 @@ private:
 // the caller.
 [[nodiscard]] SinifGrubuSonucu SinifGruplariniYaz(db::Database& vt, qint32 sinavNo, const QVector<SinifGrubuYazimi>& satirlar,
                                                   bool secimIste, SinifGrubuBellegi* bellek = nullptr);
+// The groups SinifGruplariniYaz would write, found as it finds them, for a caller that writes them
+// in its own update of the rows (SinifGrubuAtamasi) inside the same transaction. `bellek` keeps
+// them as written.
+[[nodiscard]] SinifGrubuSonucu SinifGruplariniBul(db::Database& vt, qint32 sinavNo, const QVector<SinifGrubuYazimi>& satirlar,
+                                                  bool secimIste, SinifGrubuBellegi* bellek = nullptr);
+
+// The assignment of a row's class, branch and school in an update of cevrim, three places, and
+// their binding from place `ilk`; returns the place after them.
+QString SinifGrubuAtamasi();
+int SinifGrubuBagla(db::Statement& st, int ilk, const SinifGrubu& g);

@@ -45,18 +45,11 @@ struct SiraKapsami {
     bool bos() const { return !tumu && !sinav && subeler.isEmpty() && siniflar.isEmpty(); }
 };
 
-// One statement that ranks the exam's students who sat (SinavaGirdiKosulu) again from their
-// stored scores in the groups of `kapsam`, as the recalculation ranks the scores it stores:
-// competition ranks (equal scores share one) by the first score (the %Net of a topic-scan exam),
-// the private-school score and the second score, the first and second counted from 0, a score at
-// or below SiralanmazPuan given 0, in the whole exam, the branch and the class within its branch.
-// A student who did not sit is left with no rank and no score. Only the values that change are
-// written; `degerler` are bound in order.
+// A statement and the values bound to it, in order.
 struct SiraDeyimi {
     QString sql;
     QVariantList degerler;
 };
-SiraDeyimi KayitliSiraDeyimi(qint32 sinavNo, bool ktt, const SiraKapsami& kapsam);
 
 // A student whose place among the ranked changes, put right by one statement that moves only the
 // ranks he moves (SiraHareketiDeyimi). In each scope (0 the whole exam, 1 his branch, 2 his class
@@ -86,8 +79,8 @@ struct SiraHareketi {
 // less, since one student fewer stands above it; in each scope he joins, every such rank in the
 // group he joins is one more, and his own rank is one more than the students of that group with
 // a higher score (0 for a score at or below SiralanmazPuan). Equal scores share one rank and keep
-// theirs, as the competition ranking of KayitliSiraDeyimi gives them; scores and groups compare
-// as that ranking compares them. A joiner who did not sit (SinavaGirdiKosulu) moves no one and is
+// theirs, as the whole exam's ranking (SinaviSirala of the stored scores,
+// KayitliSiralariYenile) gives them; scores and groups compare as that ranking compares them. A joiner who did not sit (SinavaGirdiKosulu) moves no one and is
 // left, as that ranking leaves him, with no rank and no score in the scopes he joins; a leaver or
 // mover who did not sit, or a row of another exam, changes nothing.
 SiraDeyimi SiraHareketiDeyimi(qint32 sinavNo, bool ktt, const SiraHareketi& hareket);

@@ -10,22 +10,6 @@
 
 namespace {
 
-// A number per branch, or per class within a branch (GrupAnahtari), in order of first appearance.
-QVector<int> kapsamNumaralari(const QVector<SiraGirdisi>& girdiler, bool sinifla)
-{
-    QHash<QString, int> numaralar;
-    QVector<int> sonuc(girdiler.size());
-    for (int i = 0; i < girdiler.size(); ++i) {
-        const QString sube = GrupAnahtari(girdiler[i].sube);
-        const QString anahtar = sinifla ? sube + QChar(0) + GrupAnahtari(girdiler[i].sinif) : sube;
-        auto it = numaralar.constFind(anahtar);
-        if (it == numaralar.constEnd())
-            it = numaralar.insert(anahtar, int(numaralar.size()));
-        sonuc[i] = *it;
-    }
-    return sonuc;
-}
-
 // The scope keys of every row, scores to be filled in.
 QVector<SiraGirdisi> listeGirdileri(const KontrolListesi& liste)
 {
@@ -37,15 +21,42 @@ QVector<SiraGirdisi> listeGirdileri(const KontrolListesi& liste)
 
 } // namespace
 
+SiraGruplari::SiraGruplari(const QVector<SiraGirdisi>& girdiler)
+{
+    for (const SiraGirdisi& g : girdiler)
+        ekle(g.sube, g.sinif);
+}
+
+void SiraGruplari::ekle(const QString& sube, const QString& sinif)
+{
+    const QString subeAnahtari = GrupAnahtari(sube);
+    auto s = m_subeler.constFind(subeAnahtari);
+    if (s == m_subeler.constEnd())
+        s = m_subeler.insert(subeAnahtari, int(m_subeler.size()));
+    const std::pair<int, QString> sinifi{*s, GrupAnahtari(sinif)};
+    auto c = m_siniflar.constFind(sinifi);
+    if (c == m_siniflar.constEnd())
+        c = m_siniflar.insert(sinifi, int(m_siniflar.size()));
+    m_sube.append(*s);
+    m_sinif.append(*c);
+}
+
 QVector<Siralar> SiraNumarala(const QVector<SiraGirdisi>& girdiler)
 {
-    const QVector<int> subeNo = kapsamNumaralari(girdiler, false);
-    const QVector<int> sinifNo = kapsamNumaralari(girdiler, true);
+    QVector<double> puanlar(girdiler.size());
+    for (qsizetype i = 0; i < girdiler.size(); ++i)
+        puanlar[i] = girdiler[i].puan;
+    return SiraNumarala(puanlar, SiraGruplari(girdiler));
+}
+
+QVector<Siralar> SiraNumarala(const QVector<double>& puanlar, const SiraGruplari& gruplar)
+{
     QVector<int> sira;
-    for (int i = 0; i < girdiler.size(); ++i)
-        if (girdiler[i].puan > SiralanmazPuan)
+    sira.reserve(puanlar.size());
+    for (int i = 0; i < puanlar.size(); ++i)
+        if (puanlar[i] > SiralanmazPuan)
             sira.append(i);
-    std::stable_sort(sira.begin(), sira.end(), [&](int a, int b) { return girdiler[a].puan > girdiler[b].puan; });
+    std::stable_sort(sira.begin(), sira.end(), [&](int a, int b) { return puanlar[a] > puanlar[b]; });
 
     // Walking the scores from the highest, each scope counts its members and gives a new rank
     // only when the score changes within it.
@@ -55,28 +66,30 @@ QVector<Siralar> SiraNumarala(const QVector<SiraGirdisi>& girdiler)
         double sonPuan = 0;
     };
     Kapsam genel;
-    QVector<Kapsam> subeler(girdiler.size()), siniflar(girdiler.size());
+    QVector<Kapsam> subeler(puanlar.size()), siniflar(puanlar.size());
     auto numarala = [](Kapsam& k, double puan) {
         if (k.gorulen++ == 0 || puan != k.sonPuan)
             k.sira = k.gorulen;
         k.sonPuan = puan;
         return k.sira;
     };
-    QVector<Siralar> siralar(girdiler.size());
+    QVector<Siralar> siralar(puanlar.size());
     for (int i : sira) {
-        const double puan = girdiler[i].puan;
-        siralar[i] = {numarala(genel, puan), numarala(subeler[subeNo[i]], puan), numarala(siniflar[sinifNo[i]], puan)};
+        const double puan = puanlar[i];
+        siralar[i] = {numarala(genel, puan), numarala(subeler[gruplar.sube(i)], puan), numarala(siniflar[gruplar.sinif(i)], puan)};
     }
     return siralar;
 }
 
-QVector<Siralar> ListeSiralariniNumarala(KontrolListesi& liste, bool ktt, const QVector<double>& ekPuanlar)
+void ListeSiralariniNumarala(KontrolListesi& liste, bool ktt)
 {
-    QVector<SiraGirdisi> girdiler = listeGirdileri(liste);
+    const QVector<SiraGirdisi> girdiler = listeGirdileri(liste);
+    const SiraGruplari gruplar(girdiler);
+    QVector<double> puanlar(liste.satirSayisi());
     for (int puanSutunu : ktt ? QList<int>{42} : QList<int>{34, 38}) {
         for (int r = 1; r <= liste.satirSayisi(); ++r)
-            girdiler[r - 1].puan = liste.sayi(r, puanSutunu);
-        const QVector<Siralar> siralar = SiraNumarala(girdiler);
+            puanlar[r - 1] = liste.sayi(r, puanSutunu);
+        const QVector<Siralar> siralar = SiraNumarala(puanlar, gruplar);
         for (int r = 1; r <= liste.satirSayisi(); ++r) {
             const Siralar& s = siralar[r - 1];
             liste.yazSayi(r, puanSutunu + 1, s.genel);
@@ -84,9 +97,6 @@ QVector<Siralar> ListeSiralariniNumarala(KontrolListesi& liste, bool ktt, const 
             liste.yazSayi(r, puanSutunu + 3, s.sube);
         }
     }
-    for (int r = 1; r <= liste.satirSayisi(); ++r)
-        girdiler[r - 1].puan = ekPuanlar.value(r - 1);
-    return SiraNumarala(girdiler);
 }
 
 void ListeyiPuanaGoreDiz(KontrolListesi& liste, bool ktt)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QVector>
+
+#include <utility>
 
 class KontrolListesi;
 
@@ -22,16 +25,35 @@ struct Siralar {
 // A score at or below this gets no rank and is not counted.
 constexpr double SiralanmazPuan = -999;
 
+// The branch and the class within its branch of each entry as a number, one per group: groups
+// compare as GrupAnahtari folds them. Worked out once for all the scores ranked over the same
+// entries.
+class SiraGruplari {
+public:
+    SiraGruplari() = default;
+    explicit SiraGruplari(const QVector<SiraGirdisi>& girdiler);
+    // The next entry, of these stored spellings of its branch and class.
+    void ekle(const QString& sube, const QString& sinif);
+    int sube(qsizetype i) const { return m_sube[i]; }
+    int sinif(qsizetype i) const { return m_sinif[i]; }
+    qsizetype size() const { return m_sube.size(); }
+
+private:
+    QVector<int> m_sube, m_sinif;
+    QHash<QString, int> m_subeler;                  // by group key
+    QHash<std::pair<int, QString>, int> m_siniflar; // by branch number and class key
+};
+
 // Competition ranking, equal scores sharing a rank (500, 450, 450, 300 give 1, 2, 2, 4), in each
-// of the three scopes. Scope keys are compared exactly.
+// of the three scopes. Scope keys are compared as groups (GrupAnahtari).
 QVector<Siralar> SiraNumarala(const QVector<SiraGirdisi>& girdiler);
+// The same for scores whose entries' groups are numbered already.
+QVector<Siralar> SiraNumarala(const QVector<double>& puanlar, const SiraGruplari& gruplar);
 
 // Ranks the control list of an ordinary exam by columns 34 and 38, of a topic-scan exam by column
 // 42 alone, into the three rank columns after each (whole run, branch and class, branch); scores
-// compare as the cells show them, an empty cell as 0, and rows are not reordered. `ekPuanlar`,
-// one per row, are ranked in the same scopes and returned (the private-school score, which has
-// no list column).
-QVector<Siralar> ListeSiralariniNumarala(KontrolListesi& liste, bool ktt, const QVector<double>& ekPuanlar);
+// compare as the cells show them, an empty cell as 0, and rows are not reordered.
+void ListeSiralariniNumarala(KontrolListesi& liste, bool ktt);
 
 // Orders the rows by the first score (column 34, or 42 for a topic-scan exam), highest first, ties
 // in list order.

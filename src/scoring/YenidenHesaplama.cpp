@@ -12,7 +12,7 @@
 #include "scoring/KitapcikSiralari.h"
 #include "scoring/OgrenciBakis.h"
 #include "scoring/OgrenciKayit.h"
-#include "scoring/Siralama.h"
+#include "scoring/SinavSiralamasi.h"
 
 #include <QHash>
 #include <QSet>
@@ -157,36 +157,18 @@ QVector<KayitliOgrenci> ogrencileriOku(db::Database& vt, qint32 sinavNo)
     return ogrenciler;
 }
 
-// The ranks of the students who sat, in their order among `ogrenciler`.
-QVector<Siralar> siralar(const QVector<KayitliOgrenci>& ogrenciler, double OgrenciPuanlari::*puan)
-{
-    QVector<SiraGirdisi> girdiler;
-    for (const KayitliOgrenci& o : ogrenciler)
-        if (o.girdi)
-            girdiler.append({o.puan.*puan, o.sube, o.sinif});
-    return SiraNumarala(girdiler);
-}
-
-// The rank columns: by the first score (the %Net of a topic-scan exam), the private-school score
-// and the second score, each in the whole exam, the branch and branch and class. A topic-scan
-// exam has no second-score ranks.
-constexpr const char* siraSutunlari[] = {"cev_der_top",  "cev_sube_top",  "cev_sin_top",
-                                         "cev_der_ozel", "cev_sube_ozel", "cev_sin_ozel",
-                                         "cev_der_fen",  "cev_sube_fen",  "cev_sin_fen"};
-int siraSutunSayisi(bool ktt)
-{
-    return ktt ? 6 : 9;
-}
-
 // The counts marked afresh (each course's and each group's), the scores and the ranks of every
 // student, written into his cevrim row in one update: a student marked afresh gets his counts, one
 // who sat his scores and ranks by them in every scope, one who did not no score and no rank (Null).
 void sonuclariYaz(db::Database& vt, const QVector<KayitliOgrenci>& ogrenciler, bool ktt)
 {
-    const QVector<Siralar> birinci = siralar(ogrenciler, ktt ? &OgrenciPuanlari::ktt : &OgrenciPuanlari::tm);
-    const QVector<Siralar> ozel = siralar(ogrenciler, &OgrenciPuanlari::ozel);
-    const QVector<Siralar> ikinci = siralar(ogrenciler, &OgrenciPuanlari::fm);
-    const int n = siraSutunSayisi(ktt);
+    QVector<SiralananOgrenci> siralanan(ogrenciler.size());
+    for (qsizetype i = 0; i < ogrenciler.size(); ++i) {
+        const KayitliOgrenci& o = ogrenciler[i];
+        siralanan[i] = {o.satir, o.girdi, o.sube, o.sinif, {ktt ? o.puan.ktt : o.puan.tm, o.puan.ozel, o.puan.fm}};
+    }
+    const QVector<OgrenciSiralari> siralar = SinaviSirala(siralanan);
+    const int n = SiraSutunSayisi(ktt);
     QStringList sayilar, sonuclar = {QStringLiteral("Toplampuan"), QStringLiteral("Fenpuan"), QStringLiteral("OZLPuan"),
                                      QStringLiteral("KTTPuan")};
     for (int kod = 1; kod <= 10; ++kod)
@@ -194,13 +176,13 @@ void sonuclariYaz(db::Database& vt, const QVector<KayitliOgrenci>& ogrenciler, b
     for (int g : {grup::Matematik, grup::Fen, grup::Sosyal})
         sayilar << QLatin1String(grupSutunlari[g][0]) << QLatin1String(grupSutunlari[g][1]);
     for (int i = 0; i < n; ++i)
-        sonuclar << QLatin1String(siraSutunlari[i]);
+        sonuclar << QLatin1String(SiraSutunlari[i]);
     const auto guncelleme = [](const QStringList& sutunlar) {
         return QStringLiteral("update cevrim set %1 = ? where rowid = ?").arg(sutunlar.join(QStringLiteral(" = ?, ")));
     };
     db::Statement sayilarla(vt, guncelleme(sayilar + sonuclar));
     db::Statement sayisiz(vt, guncelleme(sonuclar));
-    for (int i = 0, sirali = 0; i < ogrenciler.size(); ++i) {
+    for (int i = 0; i < ogrenciler.size(); ++i) {
         const KayitliOgrenci& o = ogrenciler[i];
         db::Statement& yaz = o.isaretlenen ? sayilarla : sayisiz;
         int yer = 1;
@@ -219,11 +201,8 @@ void sonuclariYaz(db::Database& vt, const QVector<KayitliOgrenci>& ogrenciler, b
         if (o.girdi) {
             for (double puan : {o.puan.tm, o.puan.fm, o.puan.ozel, o.puan.ktt})
                 yaz.bind(yer++, puan);
-            const Siralar& a = birinci[sirali], &b = ozel[sirali], &c = ikinci[sirali];
-            const int siralari[] = {a.genel, a.sube, a.sinif, b.genel, b.sube, b.sinif, c.genel, c.sube, c.sinif};
             for (int k = 0; k < n; ++k)
-                yaz.bind(yer++, siralari[k]);
-            ++sirali;
+                yaz.bind(yer++, siralar[i][size_t(k)]);
         }
         yaz.bind(int(o.isaretlenen ? sayilar.size() : 0) + 4 + n + 1, o.satir);
         yaz.run();
@@ -275,12 +254,4 @@ bool SonuclariYenidenHesapla(db::Database& vt, const PuanlamaAyarlari& ayarlar, 
     sonuclariYaz(vt, ogrenciler, ayarlar.ktt);
     islem.onayla();
     return true;
-}
-
-void KayitliSiralariYenile(db::Database& vt, qint32 sinavNo, bool ktt, const SiraKapsami& kapsam)
-{
-    if (kapsam.bos())
-        return;
-    const SiraDeyimi deyim = KayitliSiraDeyimi(sinavNo, ktt, kapsam);
-    vt.execute(deyim.sql, deyim.degerler, db::FailOnError);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "scoring/PuanFormulleri.h"
-#include "scoring/SiraKapsami.h"
 
 #include <QStringList>
 
@@ -19,7 +18,7 @@ QStringList TanimsizKitapcikliOgrenciler(db::Database& sinavDb, qint32 sinavNo);
 // evaluation reaches his course and group counts; a student whose counts do not come from an
 // answer string keeps his stored counts (Null as 0). Then the first and second score (or the %Net
 // of a topic-scan exam), the private-school score, and their ranks in the whole exam, the branch
-// (cev_Sube) and branch and class (cev_Sube with cev_ogrsnf). Refuses, changing nothing, when
+// (cev_Sube) and branch and class (cev_Sube with cev_ogrsnf), as SinaviSirala ranks them. Refuses, changing nothing, when
 // TanimsizKitapcikliOgrenciler lists anyone, or when a student is to be marked and the key, a
 // marked student's booklet or his answers under today's counts (CevapDuzeniDenetimi) do not
 // read; the refusal, naming the students, stands in `red`. An answers row marked that was stored
@@ -27,12 +26,3 @@ QStringList TanimsizKitapcikliOgrenciler(db::Database& sinavDb, qint32 sinavNo);
 // All writes run in one transaction; errors reach the caller.
 bool SonuclariYenidenHesapla(db::Database& sinavDb, const PuanlamaAyarlari& ayarlar, qint32 sinavNo,
                              QString* red = nullptr);
-
-// Ranks the stored students of the exam again from their stored scores, in the groups of
-// `kapsam` (every group unless told), as SonuclariYenidenHesapla ranks the scores it computes (the
-// first and second score below 0 as 0): whatever path stored a sheet, every rank is one over the
-// whole exam, its branches and classes. Only a student who sat (SinavaGirdiKosulu) is ranked; the
-// others are left with no rank and no score. One statement (KayitliSiraDeyimi), which writes only
-// the values that change; errors reach the caller, whose transaction it runs in.
-void KayitliSiralariYenile(db::Database& sinavDb, qint32 sinavNo, bool ktt,
-                           const SiraKapsami& kapsam = SiraKapsami::hepsi());

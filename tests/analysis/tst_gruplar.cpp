@@ -38,7 +38,7 @@
 #include "reports/OgrenciArama.h"
 #include "reports/SonucListesi.h"
 #include "scoring/SiraKapsami.h"
-#include "scoring/YenidenHesaplama.h"
+#include "scoring/SinavSiralamasi.h"
 #include "students/OgrenciKaydi.h"
 #include "support/IzgaraFaresi.h"
 #include "support/PencereTestleri.h"

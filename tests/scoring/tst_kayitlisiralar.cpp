@@ -5,7 +5,7 @@
 
 #include "SinavKoku.h"
 
-#include "scoring/YenidenHesaplama.h"
+#include "scoring/SinavSiralamasi.h"
 
 #include <QLocale>
 #include <QRandomGenerator>
@@ -47,16 +47,23 @@ const QList<Ogrenci>& ogrenciler()
     return l;
 }
 
-// The rank columns: the score they rank (0 first, 1 private-school, 2 second) and the scope (0
-// exam, 1 branch, 2 class within the branch).
+// The rank columns as the program lists them: the score they rank (0 first, 1 private-school, 2
+// second) and the scope (0 exam, 1 branch, 2 class within the branch).
 struct SiraSutunu {
     const char* ad;
     int puan;
     int kapsam;
 };
-constexpr SiraSutunu sutunlar[] = {{"cev_der_top", 0, 0},  {"cev_sube_top", 0, 1},  {"cev_sin_top", 0, 2},
-                                   {"cev_der_ozel", 1, 0}, {"cev_sube_ozel", 1, 1}, {"cev_sin_ozel", 1, 2},
-                                   {"cev_der_fen", 2, 0},  {"cev_sube_fen", 2, 1},  {"cev_sin_fen", 2, 2}};
+const QList<SiraSutunu>& sutunlar()
+{
+    static const QList<SiraSutunu> l = [] {
+        QList<SiraSutunu> s;
+        for (int c = 0; c < int(std::size(SiraSutunlari)); ++c)
+            s.append({SiraSutunlari[c], c / 3, c % 3});
+        return s;
+    }();
+    return l;
+}
 
 QString grupKodu(const QVariant& v)
 {
@@ -124,7 +131,7 @@ QStringList siraFarklari(const SinavKoku& s, const QList<Ogrenci>& hepsi, bool k
         if (o.sinavNo != 1)
             continue;
         auto rs = vt->openRecordset(QStringLiteral("select * from cevrim where cev_ogrno = ?"), {o.no}, db::RsType::Snapshot);
-        for (const SiraSutunu& c : sutunlar) {
+        for (const SiraSutunu& c : sutunlar()) {
             if (ktt && c.puan == 2)
                 continue;
             const QVariant beklenen = beklenenSira(o, c, ktt, 0, hepsi);
@@ -139,7 +146,7 @@ QStringList siraFarklari(const SinavKoku& s, const QList<Ogrenci>& hepsi, bool k
 // Stores one student of the table as the tests' rows hold him, his ranks wrong (999).
 void ogrenciEkle(const SinavKoku& s, const Ogrenci& o)
 {
-    const QStringList atamalar(qsizetype(std::size(sutunlar)), QStringLiteral("999"));
+    const QStringList atamalar(sutunlar().size(), QStringLiteral("999"));
     s.sql(QStringLiteral("insert into cevrim (cev_sinavno, cev_ogrno, cev_Sube, cev_ogrsnf, Toplampuan, Fenpuan, "
                          "OZLPuan, KTTPuan, cev_der_top, cev_sube_top, cev_sin_top, cev_der_ozel, cev_sube_ozel, "
                          "cev_sin_ozel, cev_der_fen, cev_sube_fen, cev_sin_fen) values (?, ?, ?, ?, ?, ?, ?, ?, %1)")
@@ -191,7 +198,7 @@ void ogrencileriYaz(const SinavKoku& s)
 QString siralar(const SinavKoku& s)
 {
     QStringList l;
-    for (const SiraSutunu& c : sutunlar)
+    for (const SiraSutunu& c : sutunlar())
         l << QStringLiteral("coalesce(%1, 'null')").arg(QLatin1String(c.ad));
     return s.deger(QStringLiteral("select group_concat(x, ' ') from (select cev_ogrno || ':' || %1 as x from cevrim "
                                   "order by rowid)")
@@ -209,22 +216,29 @@ private slots:
     {
         QTest::addColumn<SiraKapsami>("kapsam");
         QTest::addColumn<bool>("ktt");
+        QTest::addColumn<int>("sutun");
         SiraKapsami uyelik, sinif, sube;
         // The groups as a store names them: its own spelling of a branch and class.
         uyelik.uyelikDegisti(QStringLiteral("a "), QStringLiteral("8b"));
         sinif.sinifDegisti(QStringLiteral("A"), QStringLiteral("7"), QStringLiteral(" 8B"));
         sube.subeler << QStringLiteral("i");
-        QTest::newRow("every group") << SiraKapsami::hepsi() << false;
-        QTest::newRow("every group, topic scan") << SiraKapsami::hepsi() << true;
-        QTest::newRow("a student of A/8B joins") << uyelik << false;
-        QTest::newRow("a student of A moves from 7 to 8B") << sinif << false;
-        QTest::newRow("a branch, Turkish i") << sube << false;
-        QTest::newRow("nothing") << SiraKapsami() << false;
+        const std::pair<const char*, SiraKapsami> kapsamlar[] = {{"every group", SiraKapsami::hepsi()},
+                                                                 {"a student of A/8B joins", uyelik},
+                                                                 {"a student of A moves from 7 to 8B", sinif},
+                                                                 {"a branch, Turkish i", sube},
+                                                                 {"nothing", SiraKapsami()}};
+        // Every rank column the program writes, of an exam of scores and of a topic-scan exam.
+        for (const bool ktt : {false, true})
+            for (const auto& [ad, kapsam] : kapsamlar)
+                for (int c = 0; c < SiraSutunSayisi(ktt); ++c)
+                    QTest::addRow("%s, %s%s", ad, sutunlar()[c].ad, ktt ? ", topic scan" : "") << kapsam << ktt << c;
     }
     void kapsamdakilerSiralanir()
     {
         QFETCH(SiraKapsami, kapsam);
         QFETCH(bool, ktt);
+        QFETCH(int, sutun);
+        const SiraSutunu& c = sutunlar()[sutun];
         SinavKoku s;
         ogrencileriYaz(s);
         {
@@ -233,22 +247,27 @@ private slots:
         }
         QStringList farklar;
         for (const Ogrenci& o : ogrenciler()) {
-            for (const SiraSutunu& c : sutunlar) {
-                // A topic-scan exam has no second-score ranks; another exam's rows are not its.
-                const bool yazilir = o.sinavNo == 1 && !(ktt && c.puan == 2) && kapsamda(kapsam, o, c.kapsam);
-                const QVariant beklenen = yazilir ? beklenenSira(o, c, ktt) : QVariant(999);
-                const QVariant kayitli =
-                    s.deger(QStringLiteral("select %1 from cevrim where cev_ogrno = ?").arg(QLatin1String(c.ad)), {o.no});
-                if (metin(kayitli) != metin(beklenen))
-                    farklar << QStringLiteral("%1 %2: %3, not %4").arg(o.no).arg(QLatin1String(c.ad), metin(kayitli),
-                                                                        metin(beklenen));
-            }
+            // Another exam's rows are not its.
+            const bool yazilir = o.sinavNo == 1 && kapsamda(kapsam, o, c.kapsam);
+            const QVariant beklenen = yazilir ? beklenenSira(o, c, ktt) : QVariant(999);
+            const QVariant kayitli =
+                s.deger(QStringLiteral("select %1 from cevrim where cev_ogrno = ?").arg(QLatin1String(c.ad)), {o.no});
+            if (metin(kayitli) != metin(beklenen))
+                farklar << QStringLiteral("%1 %2: %3, not %4").arg(o.no).arg(QLatin1String(c.ad), metin(kayitli),
+                                                                    metin(beklenen));
             // A student without a sheet keeps no score where his groups were ranked.
-            const bool puansiz = !o.girdi && (kapsamda(kapsam, o, 0) || kapsamda(kapsam, o, 1) || kapsamda(kapsam, o, 2));
+            const bool puansiz = o.sinavNo == 1 && !o.girdi
+                                 && (kapsamda(kapsam, o, 0) || kapsamda(kapsam, o, 1) || kapsamda(kapsam, o, 2));
             const QVariant tm = s.deger(QStringLiteral("select Toplampuan from cevrim where cev_ogrno = ?"), {o.no});
             if (metin(tm) != metin(puansiz ? QVariant() : o.tm))
                 farklar << QStringLiteral("%1 Toplampuan: %2").arg(o.no).arg(metin(tm));
         }
+        // A topic-scan exam has no second-score ranks: they stay as they were.
+        for (int d = SiraSutunSayisi(ktt); d < int(sutunlar().size()); ++d)
+            if (const int yazilan = s.deger(QStringLiteral("select count(*) from cevrim where %1 is not 999")
+                                                .arg(QLatin1String(sutunlar()[d].ad)))
+                                        .toInt())
+                farklar << QStringLiteral("%1 written in %2 rows").arg(QLatin1String(sutunlar()[d].ad)).arg(yazilan);
         QVERIFY2(farklar.isEmpty(), qPrintable(farklar.join(QStringLiteral("; "))));
     }
 
@@ -280,7 +299,7 @@ private slots:
         QCOMPARE(kalan, siralar(s));
         QStringList farklar;
         for (const Ogrenci& o : ogrenciler())
-            for (const SiraSutunu& c : sutunlar) {
+            for (const SiraSutunu& c : sutunlar()) {
                 if (o.no == no || o.sinavNo != 1 || (ktt && c.puan == 2))
                     continue;
                 const QVariant beklenen = beklenenSira(o, c, ktt, no);

@@ -93,7 +93,12 @@ void TstSiralama::liste()
         izgara.setCellText(r, 38, ikinci.value(r - 1));
         izgara.setBackColor(r, 1, QColor(r, 0, 0));
     }
-    const QVector<Siralar> ozel = ListeSiralariniNumarala(liste, ktt, {1, 9, 5, 5});
+    ListeSiralariniNumarala(liste, ktt);
+    // A score with no list column (the private-school score) ranked over the same rows' groups.
+    QVector<SiraGirdisi> gruplar;
+    for (int r = 1; r <= 4; ++r)
+        gruplar.append({0, izgara.cellText(r, 3), izgara.cellText(r, 2)});
+    const QVector<Siralar> ozel = SiraNumarala({1, 9, 5, 5}, SiraGruplari(gruplar));
     ListeyiPuanaGoreDiz(liste, ktt);
     QStringList sira, siralar;
     const int c = ktt ? 43 : 35;

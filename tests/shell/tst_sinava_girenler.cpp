@@ -22,6 +22,7 @@
 #include "platform/grid/GridTable.h"
 #include "reports/SonucListesi.h"
 #include "scoring/KatsayiYukleme.h"
+#include "scoring/SinavSiralamasi.h"
 #include "scoring/YenidenHesaplama.h"
 #include "students/OgrenciKaydi.h"
 #include "support/KaynakDosyalari.h"
@@ -121,7 +122,6 @@ const KayitliOkuma kayitliOkumalar[] = {
     {"scoring/OgrenciKayit.cpp", "select rowid from cevrim where", "a sheet read is stored over its registered row"},
     {"scoring/OgrenciKayit.cpp", "cevrimGuncelle(vt", "a sheet read is stored"},
     {"scoring/OgrenciKayit.cpp", "cevrimEkle(vt", "a sheet read is stored"},
-    {"scoring/OgrenciKayit.cpp", "from cevrim where rowid = ?", "a sheet stored is read back to rank it"},
     {"scoring/SinifGrubu.cpp", "cev_OKUL from cevrim where",
      "a student's class takes its branch and school from those of the registered students of the class, sheet or none"},
     {"scoring/YenidenHesaplama.cpp", "kitapcinsi from cevrim",

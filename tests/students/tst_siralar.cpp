@@ -18,6 +18,7 @@
 #include "support/PencereTestleri.h"
 #include "scoring/PuanFormulleri.h"
 #include "scoring/VeriDosyasiDegerlendirme.h"
+#include "scoring/SinavSiralamasi.h"
 #include "scoring/YenidenHesaplama.h"
 
 #include <QFile>
@@ -87,11 +88,12 @@ void veriDosyasiyla(OkuyucuKoku&, const QStringList& satirlar)
     // The list shows the ranks the exam holds.
     auto vt = db::Database::open(sinavDb().path());
     for (int r = 1; r <= liste.satirSayisi(); ++r) {
-        auto rs = vt->openRecordset(QStringLiteral("select cev_der_top, cev_sube_top, cev_der_fen from cevrim where cev_ogrno = ?"),
+        auto rs = vt->openRecordset(QStringLiteral("select cev_der_top, cev_sin_top, cev_sube_top, cev_der_fen, cev_sin_fen, "
+                                                   "cev_sube_fen from cevrim where cev_ogrno = ?"),
                                     {liste.metin(r, 1).toInt()}, db::RsType::Snapshot);
-        QCOMPARE(liste.sayi(r, 35), rs->value(0).toDouble());
-        QCOMPARE(liste.sayi(r, 37), rs->value(1).toDouble());
-        QCOMPARE(liste.sayi(r, 39), rs->value(2).toDouble());
+        // Whole exam, class, branch: of the first score in columns 35 to 37, of the second in 39 to 41.
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(liste.sayi(r, 35 + i + i / 3), rs->value(i).toDouble());
     }
     VeriDosyalariniKapat(TUM_DB);
 }
@@ -838,10 +840,9 @@ const QMap<QString, QList<std::pair<QString, std::function<void(OkuyucuKoku&)>>>
         {QStringLiteral("scoring/Degerlendirme.cpp:ListeyiDegerlendir"),
          {gec, {QStringLiteral("veri dosyası SİL ile"), veriDosyasiSilerek}}},
         {QStringLiteral("scoring/OgrenciKayit.cpp:ListeyiKaydet"), {gec, okuyucu}},
-        {QStringLiteral("scoring/OgrenciKayit.cpp:SiralariKaydet"), {gec, okuyucu}},
-        {QStringLiteral("scoring/SiraKapsami.cpp:KayitliSiraDeyimi"), {gec, okuyucu, onKayitIki}},
         {QStringLiteral("scoring/SiraKapsami.cpp:SiraHareketiDeyimi"),
          {p3Sil, p2Sil, sinif, sube, gelen, kagidiOkunmus, onKayit, onKayitKagidi}},
+        {QStringLiteral("scoring/SinavSiralamasi.cpp:siraGuncellemesi"), {gec, okuyucu, onKayitIki}},
         {QStringLiteral("scoring/SinifGrubu.cpp:SinifGruplariniYaz"),
          {gec, okuyucu, sinif, sube, yeniOgrenci, onKayit, onKayitIki}},
         {QStringLiteral("scoring/YenidenHesaplama.cpp:SonuclariYenidenHesapla"), {hesap}},
