@@ -14,6 +14,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 namespace {
@@ -41,16 +42,42 @@ Kitaplar kitaplar(KitapcikTurleri::Ogrenci ogrenci)
     return k;
 }
 
-template <typename Cevap>
-void isaretle(const std::vector<Isaretlenen>& sorular, Cevap cevap, const Kitaplar& kitap,
-              std::vector<std::array<qint32, 4>>& sayi)
-{
-    for (size_t j = 0; j < sorular.size(); ++j) {
-        const Isaretlenen& s = sorular[j];
-        const int b = kitap[size_t(s.kod)];
-        const qint32 konum = s.konum[size_t(b)];
-        ++sayi[size_t(s.grup)][size_t(konum < 0 ? Isaret::Sayilmaz : s.tablo[size_t(b)]->isaretle(cevap, konum))];
+// A question as a student's booklets mark it: his answer's place (-1 for none) and marking.
+struct Adim {
+    qint32 konum = -1;
+    qint32 grup = 0;
+    const IsaretTablosu* tablo = nullptr;
+};
+using Plan = std::vector<Adim>;
+
+// The plans of the sets of booklets the students have: most students share a few.
+class Planlar {
+public:
+    explicit Planlar(const std::vector<Isaretlenen>& sorular) : m_sorular(sorular) {}
+    const Plan& plan(const Kitaplar& kitap)
+    {
+        auto it = m_planlar.find(kitap);
+        if (it == m_planlar.end()) {
+            Plan p;
+            p.reserve(m_sorular.size());
+            for (const Isaretlenen& s : m_sorular) {
+                const size_t b = size_t(kitap[size_t(s.kod)]);
+                p.push_back({s.konum[b], s.grup, s.tablo[b]});
+            }
+            it = m_planlar.emplace(kitap, std::move(p)).first;
+        }
+        return it->second;
     }
+
+private:
+    const std::vector<Isaretlenen>& m_sorular;
+    std::map<Kitaplar, Plan> m_planlar;
+};
+
+template <typename Cevap> void isaretle(const Plan& plan, Cevap cevap, std::vector<std::array<qint32, 4>>& sayi)
+{
+    for (const Adim& a : plan)
+        ++sayi[size_t(a.grup)][size_t(a.konum < 0 ? Isaret::Sayilmaz : a.tablo->isaretle(cevap, a.konum))];
 }
 
 } // namespace
@@ -104,8 +131,11 @@ BasariSayimi::BasariSayimi(db::Database& sinavDb, const QVector<BasariSorusu>& s
     // branch's: an exam's thousands of students share a few. Its name, as the class lists name
     // it within its branch, and whether the run takes it, are known once the pass has seen them all.
     GecenSiniflar gecen;
-    Kitaplar kitap{};
-    qint64 oncekiNumara = 0;  // whose letters `kitap` holds, while `kitapOkundu`
+    Planlar planlar(isaretlenen);
+    // Per set of stored letters, the plan of its booklets, made the first time it is read.
+    std::vector<const Plan*> harfPlanlari;
+    const Plan* plan = nullptr;
+    qint64 oncekiNumara = 0;  // whose letters `plan` marks by, while `kitapOkundu`
     bool kitapOkundu = false;
     while (rs.next()) {
         if (ilerle && okunan++ % adim == 0 && gosterilen < n)
@@ -121,10 +151,19 @@ BasariSayimi::BasariSayimi(db::Database& sinavDb, const QVector<BasariSorusu>& s
         if (sqlite3_column_type(st, 0) != SQLITE_INTEGER) {
             if (!tablo)
                 tablo = KitapcikTurleri::oku(sinavDb);
-            kitap = kitaplar(tablo->bul(rs.value(0).toString()));
+            plan = &planlar.plan(kitaplar(tablo->bul(rs.value(0).toString())));
             kitapOkundu = false;
         } else if (const qint64 numara = sqlite3_column_int64(st, 0); !kitapOkundu || numara != oncekiNumara) {
-            kitap = numara == 0 ? aKitapcigi : harfler.numaralar()[size_t(harfler.oku(st, 3))];
+            if (numara == 0) {
+                plan = &planlar.plan(aKitapcigi);
+            } else {
+                const size_t yer = size_t(harfler.oku(st, 3));
+                if (yer >= harfPlanlari.size())
+                    harfPlanlari.resize(yer + 1);
+                if (!harfPlanlari[yer])
+                    harfPlanlari[yer] = &planlar.plan(harfler.numaralar()[yer]);
+                plan = harfPlanlari[yer];
+            }
             oncekiNumara = numara;
             kitapOkundu = true;
         }
@@ -132,12 +171,12 @@ BasariSayimi::BasariSayimi(db::Database& sinavDb, const QVector<BasariSorusu>& s
         const auto* cevap = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
         const int uzunluk = sqlite3_column_bytes(st, 2);
         if (std::all_of(cevap, cevap + uzunluk, [](char c) { return uchar(c) < 0x80; })) {
-            isaretle(isaretlenen, QLatin1StringView(cevap, uzunluk), kitap, sinif.sayi);
+            isaretle(*plan, QLatin1StringView(cevap, uzunluk), sinif.sayi);
         } else {
             // Other letters than ASCII are upper-cased whole, one character for one, as the
             // students' view keeps them.
             const QString metin = TurkceBuyukHarf(QString::fromUtf8(cevap, uzunluk));
-            isaretle(isaretlenen, QStringView(metin), kitap, sinif.sayi);
+            isaretle(*plan, QStringView(metin), sinif.sayi);
         }
     }
     const SinifSecenekleri sinifListesi = gecen.secenekler();
