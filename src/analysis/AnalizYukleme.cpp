@@ -1,6 +1,7 @@
 #include "analysis/AnalizYukleme.h"
 
 #include "analysis/BasariIsaretleme.h"
+#include "analysis/GecenSiniflar.h"
 #include "core/SinavaGirenler.h"
 #include "core/ExamRecords.h"
 #include "core/GrupAdlari.h"
@@ -17,7 +18,6 @@
 #include <algorithm>
 #include <limits>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace ag = analizgrid;
@@ -181,16 +181,14 @@ struct OgrenciSatiri {
     QString sinifAnahtari;  // GrupAnahtari of the class, Null as empty
 };
 
-// The joined rows of the students, read as they come instead of copied whole first: an exam of
-// many students is read in one pass. Only the columns asked for are read: for the grid
+// The joined rows of the students, read in one pass through a statement rather than copied
+// whole into a record set first. Only the columns asked for are read: for the grid
 // (`izgaraIcin`) the name, the booklet and the answers as text; for the success counts, which need
 // neither, the answers as their stored bytes.
 void ogrencileriOku(db::Database& sinavDb, const QString& kosul, const QVariantList& degerler,
                     const std::function<bool(const QString&)>& sinifSecili, bool izgaraIcin,
                     const std::function<void(OgrenciSatiri&&)>& al)
 {
-    // A class is one within its branch, named as the class lists name it (SinifAdlariniOku).
-    const SinifSecenekleri sinifListesi = SinavSiniflari(sinavDb);
     db::Statement rs(sinavDb, QStringLiteral("select cev_ogrno, cev_ogrsnf, ogr_cevap%1, cev_sube "
                                              "from cevrim,OgrenciCevaplari where cev_ogrno=ogr_numara and %2")
                                       .arg(izgaraIcin ? QStringLiteral(", cev_ogradsoyad, ogr_kitap") : QString(), GirenCevapKosulu()) +
@@ -198,24 +196,21 @@ void ogrencileriOku(db::Database& sinavDb, const QString& kosul, const QVariantL
     rs.query(degerler);
     sqlite3_stmt* const st = rs.handle();
     const int subeSutunu = izgaraIcin ? 5 : 3;
-    // A class's name and group are read once: an exam's thousands of students share a few classes.
-    std::unordered_map<std::string, std::pair<QString, QString>> siniflar;
-    const auto baytlar = [&](int sutun) {
-        // Null reads as no bytes, as an empty class.
-        const auto* metin = reinterpret_cast<const char*>(sqlite3_column_text(st, sutun));
-        return metin ? std::string(metin, size_t(sqlite3_column_bytes(st, sutun))) : std::string();
-    };
-    while (rs.next()) {
+    // A class is one within its branch, named as the class lists name it (SinifAdlariniOku): the
+    // rows are read in one pass, each under its stored class, and handed on once the pass has
+    // seen every class the list is made of. The answers' bytes are kept together meanwhile.
+    struct Bekleyen {
         OgrenciSatiri o;
-        const std::string bayt = baytlar(1) + '\x1F' + baytlar(subeSutunu);
-        auto bilinen = siniflar.find(bayt);
-        if (bilinen == siniflar.end()) {
-            const QString ad = sinifListesi.ad(rs.text(subeSutunu), rs.text(1));
-            bilinen = siniflar.emplace(bayt, std::pair(ad, GrupAnahtari(ad))).first;
-        }
-        std::tie(o.sinif, o.sinifAnahtari) = bilinen->second;
-        if (sinifSecili && !sinifSecili(o.sinif))
-            continue;
+        size_t ciftYeri;
+        size_t cevapBasi = 0;
+    };
+    std::vector<Bekleyen> bekleyenler;
+    std::string cevaplar;
+    GecenSiniflar gecen;
+    while (rs.next()) {
+        Bekleyen b;
+        b.ciftYeri = gecen.yer(st, subeSutunu, 1);
+        OgrenciSatiri& o = b.o;
         o.no = sqlite3_column_type(st, 0) == SQLITE_INTEGER ? QString::number(sqlite3_column_int64(st, 0))
                                                             : rs.value(0).toString();
         if (izgaraIcin) {
@@ -225,9 +220,29 @@ void ogrencileriOku(db::Database& sinavDb, const QString& kosul, const QVariantL
             if (o.kitapcik.isEmpty())
                 o.kitapcik = QStringLiteral("A");
         } else {
-            o.cevapBaytlari = QByteArrayView(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)),
-                                             sqlite3_column_bytes(st, 2));
+            const auto* metin = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
+            const int uzunluk = sqlite3_column_bytes(st, 2);
+            b.cevapBasi = cevaplar.size();
+            cevaplar.append(metin, size_t(uzunluk));
+            o.cevapBaytlari = QByteArrayView(static_cast<const char*>(nullptr), uzunluk);
         }
+        bekleyenler.push_back(std::move(b));
+    }
+    const SinifSecenekleri sinifListesi = gecen.secenekler();
+    std::vector<std::pair<QString, QString>> adlar(gecen.sayi());
+    std::vector<char> alinir(gecen.sayi());
+    for (size_t i = 0; i < gecen.sayi(); ++i) {
+        const QString ad = sinifListesi.ad(gecen.cift(i).first, gecen.cift(i).second);
+        adlar[i] = {ad, GrupAnahtari(ad)};
+        alinir[i] = !sinifSecili || sinifSecili(ad);
+    }
+    for (Bekleyen& b : bekleyenler) {
+        if (!alinir[b.ciftYeri])
+            continue;
+        OgrenciSatiri& o = b.o;
+        std::tie(o.sinif, o.sinifAnahtari) = adlar[b.ciftYeri];
+        if (!izgaraIcin)
+            o.cevapBaytlari = QByteArrayView(cevaplar.data() + b.cevapBasi, o.cevapBaytlari.size());
         al(std::move(o));
     }
 }

@@ -1,6 +1,7 @@
 #include "analysis/BasariSayimi.h"
 
 #include "analysis/BasariIsaretleme.h"
+#include "analysis/GecenSiniflar.h"
 #include "core/SinavaGirenler.h"
 #include "core/GrupAdlari.h"
 #include "core/SinifSecenekleri.h"
@@ -13,9 +14,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
-#include <string>
-#include <unordered_map>
 
 namespace {
 
@@ -26,6 +26,7 @@ struct Isaretlenen {
     std::array<qint32, 5> konum{-1, -1, -1, -1, -1};
     std::array<const IsaretTablosu*, 5> tablo{};
     qint8 kod = 0;
+    qint32 grup = 0;  // the run of questions of one course and topic it is counted in
 };
 
 using Kitaplar = std::array<qint8, 11>;
@@ -41,16 +42,42 @@ Kitaplar kitaplar(KitapcikTurleri::Ogrenci ogrenci)
     return k;
 }
 
-template <typename Cevap>
-void isaretle(const std::vector<Isaretlenen>& sorular, Cevap cevap, const Kitaplar& kitap,
-              std::vector<std::array<qint32, 4>>& sayi)
-{
-    for (size_t j = 0; j < sorular.size(); ++j) {
-        const Isaretlenen& s = sorular[j];
-        const int b = kitap[size_t(s.kod)];
-        const qint32 konum = s.konum[size_t(b)];
-        ++sayi[j][size_t(konum < 0 ? Isaret::Sayilmaz : s.tablo[size_t(b)]->isaretle(cevap, konum))];
+// A question as a student's booklets mark it: his answer's place (-1 for none) and marking.
+struct Adim {
+    qint32 konum = -1;
+    qint32 grup = 0;
+    const IsaretTablosu* tablo = nullptr;
+};
+using Plan = std::vector<Adim>;
+
+// The plans of the sets of booklets the students have: most students share a few.
+class Planlar {
+public:
+    explicit Planlar(const std::vector<Isaretlenen>& sorular) : m_sorular(sorular) {}
+    const Plan& plan(const Kitaplar& kitap)
+    {
+        auto it = m_planlar.find(kitap);
+        if (it == m_planlar.end()) {
+            Plan p;
+            p.reserve(m_sorular.size());
+            for (const Isaretlenen& s : m_sorular) {
+                const size_t b = size_t(kitap[size_t(s.kod)]);
+                p.push_back({s.konum[b], s.grup, s.tablo[b]});
+            }
+            it = m_planlar.emplace(kitap, std::move(p)).first;
+        }
+        return it->second;
     }
+
+private:
+    const std::vector<Isaretlenen>& m_sorular;
+    std::map<Kitaplar, Plan> m_planlar;
+};
+
+template <typename Cevap> void isaretle(const Plan& plan, Cevap cevap, std::vector<std::array<qint32, 4>>& sayi)
+{
+    for (const Adim& a : plan)
+        ++sayi[size_t(a.grup)][size_t(a.konum < 0 ? Isaret::Sayilmaz : a.tablo->isaretle(cevap, a.konum))];
 }
 
 } // namespace
@@ -64,6 +91,9 @@ BasariSayimi::BasariSayimi(db::Database& sinavDb, const QVector<BasariSorusu>& s
     for (qsizetype j = 0; j < sorular.size(); ++j) {
         const BasariSorusu& s = sorular.at(j);
         Isaretlenen& i = isaretlenen[size_t(j)];
+        if (j == 0 || s.dersAdi != sorular.at(j - 1).dersAdi || s.konu != sorular.at(j - 1).konu)
+            m_grupBaslari.push_back(qint32(j));
+        i.grup = qint32(m_grupBaslari.size() - 1);
         i.kod = qint8(s.dersKodu >= 0 && s.dersKodu <= 10 ? s.dersKodu : 0);
         for (int b = 1; b <= 4; ++b) {
             i.konum[size_t(b)] = s.konum[size_t(b)];
@@ -97,49 +127,43 @@ BasariSayimi::BasariSayimi(db::Database& sinavDb, const QVector<BasariSorusu>& s
     rs.query();
     sqlite3_stmt* const st = rs.handle();
     const int subeSutunu = sqlite3_column_count(st) - 1;
-    // A class is one within its branch, named as the class lists name it (SinifAdlariniOku).
-    const SinifSecenekleri sinifListesi = SinavSiniflari(sinavDb);
-    // A class is looked up by its stored bytes and its branch's: an exam's thousands of students
-    // share a few.
-    std::unordered_map<std::string, size_t> sinifYeri;
-    std::string bayt;
-    Kitaplar kitap{};
-    qint64 oncekiNumara = 0;  // whose letters `kitap` holds, while `kitapOkundu`
+    // Every stored class is counted as the rows pass, each under its stored bytes and its
+    // branch's: an exam's thousands of students share a few. Its name, as the class lists name
+    // it within its branch, and whether the run takes it, are known once the pass has seen them all.
+    GecenSiniflar gecen;
+    Planlar planlar(isaretlenen);
+    // Per set of stored letters, the plan of its booklets, made the first time it is read.
+    std::vector<const Plan*> harfPlanlari;
+    const Plan* plan = nullptr;
+    qint64 oncekiNumara = 0;  // whose letters `plan` marks by, while `kitapOkundu`
     bool kitapOkundu = false;
-    const auto sinifEkle = [&](const QString& ad) {
-        Sinif s;
-        s.anahtar = GrupAnahtari(ad);
-        s.secili = !sinifSecili || sinifSecili(ad);
-        s.sayi.resize(size_t(n));
-        m_siniflar.push_back(std::move(s));
-        return m_siniflar.size() - 1;
-    };
     while (rs.next()) {
         if (ilerle && okunan++ % adim == 0 && gosterilen < n)
             ilerle(++gosterilen, n);
-        // Null has no text, as an empty class or branch.
-        bayt.clear();
-        for (const int sutun : {1, subeSutunu}) {
-            if (const auto* metin = reinterpret_cast<const char*>(sqlite3_column_text(st, sutun)))
-                bayt.append(metin, size_t(sqlite3_column_bytes(st, sutun)));
-            bayt.push_back('\x1F');
+        const size_t yer = gecen.yer(st, subeSutunu, 1);
+        if (yer == m_siniflar.size()) {
+            m_siniflar.emplace_back();
+            m_siniflar.back().sayi.resize(m_grupBaslari.size());
         }
-        auto bilinen = sinifYeri.find(bayt);
-        if (bilinen == sinifYeri.end())
-            bilinen = sinifYeri.emplace(bayt, sinifEkle(sinifListesi.ad(rs.text(subeSutunu), rs.text(1)))).first;
-        const size_t yer = bilinen->second;
         Sinif& sinif = m_siniflar[yer];
-        if (!sinif.secili)
-            continue;
         ++sinif.ogrenci;
 
         if (sqlite3_column_type(st, 0) != SQLITE_INTEGER) {
             if (!tablo)
                 tablo = KitapcikTurleri::oku(sinavDb);
-            kitap = kitaplar(tablo->bul(rs.value(0).toString()));
+            plan = &planlar.plan(kitaplar(tablo->bul(rs.value(0).toString())));
             kitapOkundu = false;
         } else if (const qint64 numara = sqlite3_column_int64(st, 0); !kitapOkundu || numara != oncekiNumara) {
-            kitap = numara == 0 ? aKitapcigi : harfler.numaralar()[size_t(harfler.oku(st, 3))];
+            if (numara == 0) {
+                plan = &planlar.plan(aKitapcigi);
+            } else {
+                const size_t yer = size_t(harfler.oku(st, 3));
+                if (yer >= harfPlanlari.size())
+                    harfPlanlari.resize(yer + 1);
+                if (!harfPlanlari[yer])
+                    harfPlanlari[yer] = &planlar.plan(harfler.numaralar()[yer]);
+                plan = harfPlanlari[yer];
+            }
             oncekiNumara = numara;
             kitapOkundu = true;
         }
@@ -147,13 +171,19 @@ BasariSayimi::BasariSayimi(db::Database& sinavDb, const QVector<BasariSorusu>& s
         const auto* cevap = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
         const int uzunluk = sqlite3_column_bytes(st, 2);
         if (std::all_of(cevap, cevap + uzunluk, [](char c) { return uchar(c) < 0x80; })) {
-            isaretle(isaretlenen, QLatin1StringView(cevap, uzunluk), kitap, sinif.sayi);
+            isaretle(*plan, QLatin1StringView(cevap, uzunluk), sinif.sayi);
         } else {
             // Other letters than ASCII are upper-cased whole, one character for one, as the
             // students' view keeps them.
             const QString metin = TurkceBuyukHarf(QString::fromUtf8(cevap, uzunluk));
-            isaretle(isaretlenen, QStringView(metin), kitap, sinif.sayi);
+            isaretle(*plan, QStringView(metin), sinif.sayi);
         }
+    }
+    const SinifSecenekleri sinifListesi = gecen.secenekler();
+    for (size_t yer = 0; yer < m_siniflar.size(); ++yer) {
+        const QString ad = sinifListesi.ad(gecen.cift(yer).first, gecen.cift(yer).second);
+        m_siniflar[yer].anahtar = GrupAnahtari(ad);
+        m_siniflar[yer].secili = !sinifSecili || sinifSecili(ad);
     }
     if (ilerle)
         for (int j = gosterilen + 1; j <= n; ++j)
@@ -163,9 +193,9 @@ BasariSayimi::BasariSayimi(db::Database& sinavDb, const QVector<BasariSorusu>& s
 void BasariSayimi::ekle(BasariToplami& toplam, const Sinif& s) const
 {
     toplam.sayilan += s.ogrenci;
-    for (size_t j = 0; j < s.sayi.size(); ++j)
+    for (size_t g = 0; g < s.sayi.size(); ++g)
         for (size_t i = 0; i < 4; ++i)
-            toplam.sorular[j].sayi[i] += s.sayi[j][i];
+            toplam.sorular[size_t(m_grupBaslari[g])].sayi[i] += s.sayi[g][i];
 }
 
 BasariToplami BasariSayimi::hepsi() const

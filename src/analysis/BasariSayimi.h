@@ -26,7 +26,8 @@ struct SoruToplami {
 };
 
 // The counts that the success analyses write: the students a run takes, those of them counted,
-// and each question's answers over those counted.
+// and each question's answers over those counted (from BasariSayimi, a run's answers on its
+// first question).
 struct BasariToplami {
     qsizetype ogrenci = 0;
     qsizetype sayilan = 0;
@@ -36,7 +37,10 @@ struct BasariToplami {
 // The students of the success counts (those BasariOgrencileriniGetir reads, the class filter
 // applied) marked as they are read, in one pass over the exam database that also reads their
 // booklets, and counted per stored class: a run over thousands of students keeps no student.
-// Marked as BasariOgrencisi::isaretle marks them. Errors reach the caller.
+// Marked as BasariOgrencisi::isaretle marks them. The analyses add up a topic's questions (a run
+// of questions of one course and topic), so a run is counted as one: its counts stand on its
+// first question, the others' are zero, which keeps a class's counters small enough to stay near
+// at hand. Errors reach the caller.
 class BasariSayimi {
 public:
     // `ilerle` is told question j of n for each n-th share of the rows read.
@@ -55,9 +59,10 @@ private:
         QString anahtar;  // GrupAnahtari of the stored class, Null as empty
         bool secili = true;  // taken by the run's class filter
         qsizetype ogrenci = 0;
-        std::vector<std::array<qint32, 4>> sayi;
+        std::vector<std::array<qint32, 4>> sayi;  // per run of questions
     };
     std::vector<Sinif> m_siniflar;
+    std::vector<qint32> m_grupBaslari;  // the first question of each run
     int m_soruSayisi = 0;
 
     void ekle(BasariToplami& toplam, const Sinif& s) const;

@@ -51,6 +51,18 @@ SinifSecenekleri::SinifSecenekleri(db::Database& vt, const QString& kaynak, cons
 {
 }
 
+SinifSecenekleri SinifSecenekleri::farkliCiftlerden(std::vector<std::pair<KayitliMetin, KayitliMetin>> ciftler)
+{
+    // As the reading orders its distinct pairs: Null first, texts by their bytes.
+    std::sort(ciftler.begin(), ciftler.end());
+    Ciftler okunan;
+    for (const auto& [sube, sinif] : ciftler) {
+        const auto metin = [](const KayitliMetin& m) { return N_TVAR(m ? QVariant(QString::fromUtf8(*m)) : QVariant()); };
+        okunan.append({metin(sube), metin(sinif)});
+    }
+    return SinifSecenekleri(okunan);
+}
+
 SinifSecenekleri::SinifSecenekleri(const QList<std::pair<QString, QString>>& kayitlilar)
     : m_subeAdi(ilkler(kayitlilar)), m_sinifAdi(ikinciler(kayitlilar)), m_subeli(BirdenCokSube(ilkler(kayitlilar)))
 {

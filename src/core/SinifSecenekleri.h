@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -8,7 +9,9 @@
 
 #include "core/GrupAdlari.h"
 
+#include <optional>
 #include <utility>
+#include <vector>
 
 
 // The classes a class box or a tick list offers and the way back from a picked name to the
@@ -32,6 +35,11 @@ public:
                      const QString& sinifSutunu = QStringLiteral("cev_ogrsnf"));
     // The same over (branch, class) spellings already read, one pair a student or a group.
     explicit SinifSecenekleri(const QList<std::pair<QString, QString>>& kayitlilar);
+    // A stored text as a row holds it: Null (none) apart from an empty text.
+    using KayitliMetin = std::optional<QByteArray>;
+    // The same over the distinct stored (branch, class) pairs of some rows, in any order: as the
+    // first constructor lists those rows.
+    static SinifSecenekleri farkliCiftlerden(std::vector<std::pair<KayitliMetin, KayitliMetin>> ciftler);
 
     // One name per (branch, class) group, by branch, then class; without `sinifsizlar` the
     // groups of the students without a class are left out, as a class box does not offer them.

@@ -191,7 +191,7 @@ const QVector<Gorunum>& gorunumler()
     static const QVector<Gorunum> tablo{
         {"SiniflariOku, MaddeOgrencileriniOku", maddeSiniflari,
          [](db::Database& vt, const QString& s, const QString&) { return int(MaddeOgrencileriniOku(vt, 5, 1, {s}).sayilan.size()); },
-         {"analysis/DagitimPlani.cpp", "analysis/MaddeOgrencileri.cpp"}},
+         {"analysis/DagitimPlani.cpp", "analysis/MaddeOgrencileri.cpp", "analysis/GecenSiniflar.cpp"}},
         {"SiniflariOku, BasariOgrencileriniGetir", maddeSiniflari,
          [](db::Database& vt, const QString& s, const QString&) {
              return int(BasariOgrencileriniGetir(vt, GrupSecimi({s}), true).size());
@@ -201,10 +201,10 @@ const QVector<Gorunum>& gorunumler()
          [](db::Database& vt, const QString& s, const QString&) {
              return int(BasariSayimi(vt, sorular(vt), GrupSecimi({s})).hepsi().ogrenci);
          },
-         {"analysis/BasariSayimi.cpp"}},
+         {"analysis/BasariSayimi.cpp", "analysis/GecenSiniflar.cpp"}},
         {"SiniflariOku, BasariSayimi::sinif", maddeSiniflari,
          [](db::Database& vt, const QString& s, const QString&) { return int(BasariSayimi(vt, sorular(vt), {}).sinif(s).ogrenci); },
-         {"analysis/BasariSayimi.cpp"}},
+         {"analysis/BasariSayimi.cpp", "analysis/GecenSiniflar.cpp"}},
         {"SiniflariOku, SinifSinifOgrenciGetir", maddeSiniflari,
          [](db::Database& vt, const QString& s, const QString&) {
              qsizetype n = -1;
