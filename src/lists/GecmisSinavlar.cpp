@@ -58,9 +58,12 @@ struct SinavAyari {
     qint16 netDegeri = 3;
 };
 
+// An exam's file, its folders looked up once (spelt as the program makes them, any other case
+// found too): the check and the open then take the path found.
 QString yol(const QString& yil, const QString& sinavNo)
 {
-    return ctx().VeriYolu + QStringLiteral("\\data\\") + yil + QLatin1Char('\\') + sinavNo + QStringLiteral("\\sinav.mdb");
+    return Fs::resolve(ctx().VeriYolu + QStringLiteral("\\Data\\") + yil + QLatin1Char('\\') + sinavNo
+                       + QStringLiteral("\\SINAV.MDB"));
 }
 
 // The family and the divisor from the exam's settings row of its year; an exam without that row
@@ -361,8 +364,7 @@ void GecmisOgrenciGetir(GridTable& spr1, GridTable& sprS, const std::function<vo
         const int toplam = sinavlar->recordCount() + 1;
         int sayac = 0;
         for (; !sinavlar->eof(); sinavlar->moveNext()) {
-            // Its folders looked up once: the check and the open take the path found.
-            const QString dosya = Fs::resolve(yol(yil, N_TVAR(sinavlar->value(QStringLiteral("sinavno")))));
+            const QString dosya = yol(yil, N_TVAR(sinavlar->value(QStringLiteral("sinavno"))));
             if (QFileInfo(dosya).absoluteFilePath() != calismaDosyasi && DosyaVarMi(dosya))
                 ekle(*DigerSinavDbAc(dosya), true);
             if (ilerle)
