@@ -36,12 +36,7 @@ struct Yil {
 
     Yil(int sinavlar, int ogrenci) : Sinavlar(sinavlar), Ogrenci(ogrenci)
     {
-        ctxSifirla();
-        WorkingContext& c = ctx();
-        c.VeriYolu = dir.path();
-        c.AktifYil = QStringLiteral("2026");
-        c.AktifSinavNo = Sinavlar;
-        c.AktifSinavTarihi = QStringLiteral("30.06.2027");
+        kullan();
         for (const char* sablon : {"SINAV.mdx", "Startup.mdx"}) {
             QFile::copy(QStringLiteral(SINAV_TEMPLATES_DIR "/") + QLatin1String(sablon), dir.filePath(QLatin1String(sablon)));
             QFile(dir.filePath(QLatin1String(sablon))).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
@@ -75,14 +70,22 @@ struct Yil {
         VeriDosyalariniKapat(STARTUP_DB);
         VeriDosyalariniAc(SINAV_DB);
         VeriDosyalariniKapat(SINAV_DB);
-        // A school's past exams were last written long before the window reads them, and the
-        // damage check trusts its verdict on a file only once its last change lies a step of
-        // the file system's clock (two seconds at the most) before the check: files seconds old
-        // would be looked at again on every open, which no past exam of a school is. The full
-        // run lets that step pass before it measures; the short run's figures mean nothing.
-        if (!bench::kisaKosu())
-            std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+        yazildi = std::chrono::steady_clock::now();
     }
+
+    // The working context stands in this year, at its last exam.
+    void kullan()
+    {
+        ctxSifirla();
+        WorkingContext& c = ctx();
+        c.VeriYolu = dir.path();
+        c.AktifYil = QStringLiteral("2026");
+        c.AktifSinavNo = Sinavlar;
+        c.AktifSinavTarihi = QStringLiteral("30.06.2027");
+    }
+
+    // When its files were last written.
+    std::chrono::steady_clock::time_point yazildi;
 
     // The same reads as bare SQLite: open each file and run one prepared statement. The rows
     // read, or -1 where a statement could not be prepared (a limit that reads nothing).
@@ -108,10 +111,33 @@ struct Yil {
     }
 };
 
+// The two working years, made before either is read. A school's past exams were last written
+// long before the window reads them, and the damage check trusts its verdict on a file only once
+// its last change lies a step of the file system's clock (two seconds at the most) before the
+// check: files seconds old would be looked at again on every open, which no past exam of a
+// school is. The time of that change is the file's status change, which no program can set back,
+// so the full run lets the step pass after the last file is written, once for both years (the
+// second is made while the first one's step passes); the short run's figures mean nothing.
+struct Yillar {
+    Yil kirk{bench::boyut(40, 3), bench::boyut(2000, 600)};
+    Yil onIki{bench::boyut(12, 3), bench::boyut(3000, 50)};
+
+    Yillar()
+    {
+        if (!bench::kisaKosu())
+            std::this_thread::sleep_until(onIki.yazildi + std::chrono::milliseconds(2100));
+    }
+};
+
+Yillar& yillar()
+{
+    static Yillar y;
+    return y;
+}
+
 Yil& kirkSinav()
 {
-    static Yil y(bench::boyut(40, 3), bench::boyut(2000, 600));
-    return y;
+    return yillar().kirk;
 }
 
 void oranYaz(benchmark::State& state, qint64 rutinNs, qint64 hamNs)
@@ -123,6 +149,7 @@ void oranYaz(benchmark::State& state, qint64 rutinNs, qint64 hamNs)
 void BM_OgrenciGecmisi(benchmark::State& state)
 {
     Yil& y = kirkSinav();
+    y.kullan();
     const QString hamSorgu = QStringLiteral("select cevrim.* from cevrim%1where cev_ogrno = ?").arg(bench::girenlerBirlesimi());
     qint64 rutin = 0, ham = 0;
     for (auto _ : state) {
@@ -149,6 +176,7 @@ BENCHMARK(BM_OgrenciGecmisi)->Unit(benchmark::kMillisecond)->UseManualTime()->It
 void BM_OgrenciListesi(benchmark::State& state)
 {
     Yil& y = kirkSinav();
+    y.kullan();
     GridTable sprS;
     sprS.setMaxCols(2);
     SiniflariGetir(sprS);
@@ -184,7 +212,8 @@ BENCHMARK(BM_OgrenciListesi)->Unit(benchmark::kMillisecond)->UseManualTime()->It
 
 void BM_SinavOrtalamalari(benchmark::State& state)
 {
-    static Yil y(bench::boyut(12, 3), bench::boyut(3000, 50));
+    Yil& y = yillar().onIki;
+    y.kullan();
     GridTable sprsinavno, spogr;
     sprsinavno.setMaxCols(3);
     sprsinavno.setMaxRows(y.Sinavlar);

@@ -28,17 +28,9 @@ QString GrupAdi(const QString& kayitli)
 
 QString GrupSutunu(const QString& sutun)
 {
-    // The blanks QString::trimmed takes (every character Qt counts as a blank: the space, the tab
-    // and the other control blanks, the no-break space and the other Unicode spaces), for trim()
-    // of SQLite as a text built by char() from their codes.
-    static const QString kirpilan = [] {
-        QStringList kodlar;
-        for (char32_t c = 0; c <= 0xFFFF; ++c)
-            if (QChar::isSpace(c))
-                kodlar << QString::number(uint(c));
-        return QStringLiteral("char(%1)").arg(kodlar.join(QLatin1Char(',')));
-    }();
-    return QStringLiteral("coalesce(trim(%1, %2), '') collate TRNOCASE").arg(sutun, kirpilan);
+    // trimblanks takes the blanks QString::trimmed takes (the space, the tab and the other control
+    // blanks, the no-break space and the other Unicode spaces) and reads Null as empty.
+    return QStringLiteral("trimblanks(%1) collate TRNOCASE").arg(sutun);
 }
 
 QString SinifAnahtari(const QString& sube, const QString& sinif)

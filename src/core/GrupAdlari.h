@@ -22,7 +22,7 @@ bool AyniGrup(const QString& a, const QString& b);
 QString GrupAdi(const QString& kayitli);
 
 // The SQL term of a text column compared, grouped and sorted as groups are: equal for equal keys
-// (trim takes every blank GrupAnahtari takes, TRNOCASE folds as it does, Null is empty). Compare
+// (trimblanks takes every blank GrupAnahtari takes, TRNOCASE folds as it does, Null is empty). Compare
 // it with a bound name, GrupAdi of it.
 QString GrupSutunu(const QString& sutun);
 

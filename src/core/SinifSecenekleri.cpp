@@ -199,11 +199,6 @@ SinifSecenekleri::DigerSecim SinifSecenekleri::digerSecim(const QStringList& adl
     return s;
 }
 
-bool SinifSecenekleri::subeAdlanir(const QString& sube)
-{
-    return !GrupAdi(sube).isEmpty();
-}
-
 SinifSecenekleri::DigerSecim::Karar SinifSecenekleri::DigerSecim::operator()(const QString& sube,
                                                                               const QString& sinif) const
 {
@@ -216,6 +211,16 @@ SinifSecenekleri::DigerSecim::Karar SinifSecenekleri::DigerSecim::operator()(con
         });
     };
     return {tutar(m_subeVarsa), tutar(m_subeYoksa)};
+}
+
+QStringList SinifSecenekleri::DigerSecim::siniflar() const
+{
+    QStringList l;
+    for (const QList<Aranan>* arananlar : {&m_subeVarsa, &m_subeYoksa})
+        for (const Aranan& a : *arananlar)
+            if (!l.contains(a.sinif))
+                l << a.sinif;
+    return l;
 }
 
 SinifSecenekleri SinavSiniflari(db::Database& vt)

@@ -94,6 +94,9 @@ public:
             bool subeYoksa = false;
         };
         Karar operator()(const QString& sube, const QString& sinif) const;
+        // The classes looked for (GrupAdi names), each once: a row of no other class is taken by
+        // neither reading.
+        QStringList siniflar() const;
 
     private:
         friend class SinifSecenekleri;
@@ -104,8 +107,6 @@ public:
         QList<Aranan> m_subeVarsa, m_subeYoksa;
     };
     DigerSecim digerSecim(const QStringList& adlar) const;
-    // Whether a stored branch names a branch, as the rows' groups count it.
-    static bool subeAdlanir(const QString& sube);
 
 private:
     struct Grup {

@@ -23,6 +23,7 @@
 #include "platform/regional/Regional.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
@@ -57,9 +58,12 @@ struct SinavAyari {
     qint16 netDegeri = 3;
 };
 
+// An exam's file, its folders looked up once (spelt as the program makes them, any other case
+// found too): the check and the open then take the path found.
 QString yol(const QString& yil, const QString& sinavNo)
 {
-    return ctx().VeriYolu + QStringLiteral("\\data\\") + yil + QLatin1Char('\\') + sinavNo + QStringLiteral("\\sinav.mdb");
+    return Fs::resolve(ctx().VeriYolu + QStringLiteral("\\Data\\") + yil + QLatin1Char('\\') + sinavNo
+                       + QStringLiteral("\\SINAV.MDB"));
 }
 
 // The family and the divisor from the exam's settings row of its year; an exam without that row
@@ -279,9 +283,9 @@ void GecmisOgrenciGetir(GridTable& spr1, GridTable& sprS, const std::function<vo
         QSet<QString> listede;
         QStringList numaralar, adlar;
         // The ticked names are the working exam's classes (SiniflariGetir); each exam takes them
-        // by its own branches, which are known only once its rows are read: its rows are read in
-        // one pass, each kept under both readings of the ticked names, and those of the reading
-        // its branches make are taken.
+        // by its own branches: the rows of the classes looked for are read in one pass, each kept
+        // under both readings of the ticked names, and those of the reading its branches make
+        // (whether it names any branch) are taken.
         std::optional<SinifSecenekleri::DigerSecim> secim;
         const auto ekle = [&](db::Database& vt, bool kttSuz) {
             struct Aday {
@@ -294,12 +298,27 @@ void GecmisOgrenciGetir(GridTable& spr1, GridTable& sprS, const std::function<vo
             // A student's choice by his stored branch and class, worked out once a pair.
             std::unordered_map<std::string, SinifSecenekleri::DigerSecim::Karar> kararlar;
             std::string anahtar;
+            // Whether the exam names any branch, which decides the reading of the ticked names.
             bool subeVar = false;
-            // In stored order: the few rows taken are put in number order below, rather than
-            // every row of the exam sorted.
-            db::Statement rs(vt, QStringLiteral("Select cev_ogrno, cev_ogradsoyad, KttPuan, cev_sube, cev_ogrsnf from cevrim"));
+            {
+                db::Statement sube(vt, QStringLiteral("select exists (select 1 from cevrim where cev_Sube is not null and %1 <> '')")
+                                           .arg(GrupSutunu(QStringLiteral("cev_Sube"))));
+                sube.query();
+                subeVar = sube.next() && sube.value(0).toBool();
+            }
+            // Only the rows of the classes looked for are read, in every branch (each row's branch is
+            // judged below), as they come: the few rows taken are put in number order below, rather
+            // than every row of the exam sorted.
+            const QStringList aranan = secim->siniflar();
+            QVariantList degerler;
+            for (const QString& s : aranan)
+                degerler << GrupAdi(s);
+            db::Statement rs(vt, QStringLiteral("Select cev_ogrno, cev_ogradsoyad, KttPuan, cev_sube, cev_ogrsnf from cevrim "
+                                                "where %1 in (%2)")
+                                     .arg(SubelerArasiSinifSutunu(QStringLiteral("cev_ogrsnf")),
+                                          QStringLiteral("?, ").repeated(aranan.size()).chopped(2)));
             sqlite3_stmt* st = rs.handle();
-            rs.query();
+            rs.query(degerler);
             while (rs.next()) {
                 const int subeBoyu = sqlite3_column_bytes(st, 3);
                 const auto* sube = reinterpret_cast<const char*>(sqlite3_column_text(st, 3));
@@ -309,11 +328,8 @@ void GecmisOgrenciGetir(GridTable& spr1, GridTable& sprS, const std::function<vo
                 anahtar.append(sube ? sube : "", std::size_t(subeBoyu));
                 anahtar.append(sinif ? sinif : "", std::size_t(sinifBoyu));
                 auto it = kararlar.find(anahtar);
-                if (it == kararlar.end()) {
-                    const QString subeMetni = rs.text(3);
-                    subeVar = subeVar || SinifSecenekleri::subeAdlanir(subeMetni);
-                    it = kararlar.emplace(anahtar, (*secim)(subeMetni, rs.text(4))).first;
-                }
+                if (it == kararlar.end())
+                    it = kararlar.emplace(anahtar, (*secim)(rs.text(3), rs.text(4))).first;
                 if (!it->second.subeVarsa && !it->second.subeYoksa)
                     continue;
                 // The number is an integer or Null (the column's rule).
@@ -336,6 +352,8 @@ void GecmisOgrenciGetir(GridTable& spr1, GridTable& sprS, const std::function<vo
             VeriDosyalariniAc(SINAV_DB);
         secim.emplace(SinavSiniflari(sinavDb()).digerSecim(siniflar));
         ekle(sinavDb(), false);
+        // Every student of the working exam is listed by now: its file is not read again below.
+        const QString calismaDosyasi = sinavDb().path();
         if (ctx().SinavDbAcik)
             VeriDosyalariniKapat(SINAV_DB);
 
@@ -346,9 +364,8 @@ void GecmisOgrenciGetir(GridTable& spr1, GridTable& sprS, const std::function<vo
         const int toplam = sinavlar->recordCount() + 1;
         int sayac = 0;
         for (; !sinavlar->eof(); sinavlar->moveNext()) {
-            // Its folders looked up once: the check and the open take the path found.
-            const QString dosya = Fs::resolve(yol(yil, N_TVAR(sinavlar->value(QStringLiteral("sinavno")))));
-            if (DosyaVarMi(dosya))
+            const QString dosya = yol(yil, N_TVAR(sinavlar->value(QStringLiteral("sinavno"))));
+            if (QFileInfo(dosya).absoluteFilePath() != calismaDosyasi && DosyaVarMi(dosya))
                 ekle(*DigerSinavDbAc(dosya), true);
             if (ilerle)
                 ilerle(++sayac, toplam);

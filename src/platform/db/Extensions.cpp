@@ -251,6 +251,48 @@ void instrFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
     sqlite3_result_int64(ctx, hay.indexOf(needle, start - 1) + 1);
 }
 
+// The blanks QString::trimmed takes: every character Qt counts as a blank.
+bool isBlank(char32_t c)
+{
+    return c <= 0xFFFF && QChar::isSpace(c);
+}
+
+// The blank a well-formed UTF-8 sequence of two or three bytes at `p` (before `end`) encodes, with
+// its length; 0 for any other sequence, which is no blank.
+int blankAt(const unsigned char* p, const unsigned char* end)
+{
+    const auto continues = [end](const unsigned char* q) { return q < end && (*q & 0xC0) == 0x80; };
+    if (*p < 0x80) return isBlank(*p) ? 1 : 0;
+    if (*p >= 0xC2 && *p < 0xE0 && continues(p + 1))
+        return isBlank(char32_t(*p & 0x1F) << 6 | (p[1] & 0x3F)) ? 2 : 0;
+    if (*p >= 0xE0 && *p < 0xF0 && continues(p + 1) && continues(p + 2))
+        return isBlank(char32_t(*p & 0x0F) << 12 | char32_t(p[1] & 0x3F) << 6 | (p[2] & 0x3F)) ? 3 : 0;
+    return 0;
+}
+
+// trimblanks(s): the text of s without the blanks around it, Null as the empty text. A group
+// name is compared through it on every row a query reads: it takes the blanks without turning
+// the text to characters, and returns a text of the argument's own bytes.
+void trimBlanksFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    const auto* b = sqlite3_value_text(argv[0]);
+    if (!b) return sqlite3_result_text(ctx, "", 0, SQLITE_STATIC);
+    const auto* e = b + sqlite3_value_bytes(argv[0]);
+    while (b < e) {
+        const int n = blankAt(b, e);
+        if (n == 0) break;
+        b += n;
+    }
+    while (e > b) {
+        // The last character starts at the last byte that is no continuation byte.
+        const auto* last = e - 1;
+        while (last > b && (*last & 0xC0) == 0x80 && e - last < 3) --last;
+        if (blankAt(last, e) != e - last) break;
+        e = last;
+    }
+    sqlite3_result_text(ctx, reinterpret_cast<const char*>(b), int(e - b), SQLITE_TRANSIENT);
+}
+
 void caseFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
@@ -309,6 +351,7 @@ void registerExtensions(sqlite3* c)
     sqlite3_create_function(c, "instr", 3, kText, nullptr, instrFunction, nullptr, nullptr);
     sqlite3_create_function(c, "ucase", 1, kText, &upperTag, caseFunction, nullptr, nullptr);
     sqlite3_create_function(c, "lcase", 1, kText, nullptr, caseFunction, nullptr, nullptr);
+    sqlite3_create_function(c, "trimblanks", 1, kText | SQLITE_INNOCUOUS, nullptr, trimBlanksFunction, nullptr, nullptr);
 }
 
 } // namespace db

@@ -11,6 +11,8 @@ namespace db {
 //    alphabet order, digits before letters;
 //  - mid(s, start[, len]) 1-based; instr(start, haystack, needle) without regard to Turkish case
 //    (the 2-argument built-in stays); ucase/lcase with Turkish letters;
+//  - trimblanks(s): s without the blanks around it that QString::trimmed takes (every character Qt
+//    counts as a blank), Null as the empty text; always a text;
 //  - like(pattern, value[, escape]) as the old engine's wildcards: * ? # [a-z] [!…], without regard
 //    to Turkish case; "%" and "_" are ordinary characters; a pattern it cannot read is an error
 //    "jet_pattern: …" (PlatformError 93), not a match.

@@ -14,6 +14,8 @@ private slots:
     void badPatternIsAnError_data();
     void badPatternIsAnError();
     void turkishCompareAndOrder();
+    void trimBlanksTakesWhatTrimmedTakes_data();
+    void trimBlanksTakesWhatTrimmedTakes();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -134,6 +136,36 @@ void TestDbFunctions::turkishCompareAndOrder()
     QCOMPARE(count("select count(*) from o where ucase(ad) = ?", {"ılgaz"}), 1);
     m_db->execute("insert into o (ad) values ('ZEYNEP')");
     QCOMPARE(count("select count(*) from (select distinct ad from o)", {}), 16);
+}
+
+// trimblanks takes from either end every character Qt counts as a blank (one row per blank Qt
+// knows) and nothing else: not a letter whose last byte is that of a blank's, nor a blank inside.
+void TestDbFunctions::trimBlanksTakesWhatTrimmedTakes_data()
+{
+    QTest::addColumn<QVariant>("deger");
+    QTest::addColumn<QVariant>("beklenen");
+    for (char32_t c = 0; c <= 0xFFFF; ++c)
+        if (QChar::isSpace(c)) {
+            const QString b = QString(QChar(c));
+            QTest::newRow(qPrintable(QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0'))))
+                << QVariant(b + b + QStringLiteral("8 A") + b) << QVariant(QStringLiteral("8 A"));
+        }
+    // Letters ending in the bytes that end U+0085, U+00A0 and U+3000.
+    for (const char16_t c : {u'Å', u'Ġ', u'\u3080'})
+        QTest::newRow(qPrintable(QStringLiteral("letter U+%1").arg(uint(c), 4, 16, QLatin1Char('0'))))
+            << QVariant(QChar(c) + QStringLiteral(" 8A ") + QChar(c)) << QVariant(QChar(c) + QStringLiteral(" 8A ") + QChar(c));
+    QTest::newRow("only blanks") << QVariant(QStringLiteral(" \u00A0\t")) << QVariant(QString(""));
+    QTest::newRow("Null") << QVariant() << QVariant(QString(""));
+    QTest::newRow("whole number") << QVariant(8) << QVariant(QStringLiteral("8"));
+}
+
+void TestDbFunctions::trimBlanksTakesWhatTrimmedTakes()
+{
+    QFETCH(QVariant, deger);
+    QFETCH(QVariant, beklenen);
+    const QVariant v = m_db->openRecordset("select trimblanks(?) as v", {deger}, db::RsType::Snapshot)->value("v");
+    QCOMPARE(v.typeId(), QMetaType::QString);
+    QCOMPARE(v.toString(), beklenen.toString());
 }
 
 QTEST_GUILESS_MAIN(TestDbFunctions)
