@@ -2,10 +2,10 @@
 
 #include "core/SinavaGirenler.h"
 #include "core/GrupAdlari.h"
+#include "core/SatirDegerleri.h"
 #include "core/SinifSecenekleri.h"
 #include "core/TypedNumbers.h"
 #include "core/ValueHelpers.h"
-#include "lists/SatirDegerleri.h"
 #include "lists/SatirSiralama.h"
 #include "platform/db/Database.h"
 #include "platform/db/Extensions.h"

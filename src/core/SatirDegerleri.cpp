@@ -1,4 +1,4 @@
-#include "lists/SatirDegerleri.h"
+#include "core/SatirDegerleri.h"
 
 #include "core/ValueHelpers.h"
 #include "platform/db/Statement.h"
@@ -15,6 +15,13 @@ QString SatirMetni(const db::Statement& rs, int sutun)
         return {};
     case SQLITE_INTEGER:
         return QString::number(sqlite3_column_int64(st, sutun));
+    case SQLITE_FLOAT: {
+        // A whole number (a rank is one, stored as a real) in its digits, as Regional::str writes it.
+        const double d = sqlite3_column_double(st, sutun);
+        if (std::trunc(d) == d && std::abs(d) < 1e15)
+            return QString::number(qint64(d));
+        return N_TVAR(d);
+    }
     case SQLITE_TEXT:
         return rs.text(sutun).trimmed();
     default:
