@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <vector>
 #include "Calistir.h"
 
@@ -96,10 +97,15 @@ Sinav& sinav()
     return s;
 }
 
-// The raw limit of the per-course lists: every ticked course's rows read into the lines' nets and
-// the class sums; with `sirala` the lines then ordered by course, class and net.
+// The raw limit of the per-course lists: every ticked course's rows read as they come, put in
+// order in memory (by class, ranked once among the few classes, right answers down, wrong answers
+// up), then the lines' nets and the class sums worked out in that order; with `sirala` the lines
+// then ordered by course, class and net.
 double hamDersNetleri(const Sinav& s, bool sirala)
 {
+    struct Okunan {
+        int sinif, dogru, yanlis;
+    };
     struct Satir {
         int ders, sinif;
         qint64 net;
@@ -107,23 +113,54 @@ double hamDersNetleri(const Sinav& s, bool sirala)
     std::vector<Satir> satirlar;
     std::vector<SinifToplami> siniflar;
     double ham = 0;
-    for (const NetDersi& d : s.dersler)
-        if (d.secili)
-            ham += s.ham(QStringLiteral("select cev_ogrno, cev_ogradsoyad, cev_ogrsnf, %1_d, %1_Y from cevrim%2"
-                                        "where Toplampuan <> 0 and Fenpuan <> 0 "
-                                        "order by cev_Sube, cev_ogrsnf, %1_d desc, %1_Y")
-                             .arg(QLatin1String(Kokler[d.kod - 1]), bench::girenlerBirlesimi()),
-                         [&](sqlite3_stmt* st) {
-                             benchmark::DoNotOptimize(sqlite3_column_int(st, 0));
-                             benchmark::DoNotOptimize(sqlite3_column_text(st, 1));
-                             const char* sinif = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
-                             if (siniflar.empty() || siniflar.back().sinif != sinif)
-                                 siniflar.push_back({sinif});
-                             const qint64 net = yuzdeNet(sqlite3_column_int(st, 3), sqlite3_column_int(st, 4));
-                             siniflar.back().toplam += net;
-                             ++siniflar.back().sayi;
-                             satirlar.push_back({99 - d.kod, int(siniflar.size()), net});
-                         });
+    for (const NetDersi& d : s.dersler) {
+        if (!d.secili)
+            continue;
+        std::vector<std::string> adlar;
+        std::unordered_map<std::string, int> sinifYeri;
+        std::vector<Okunan> okunanlar;
+        ham += s.ham(QStringLiteral("select cev_ogrno, cev_ogradsoyad, cev_ogrsnf, %1_d, %1_Y from cevrim%2"
+                                    "where Toplampuan <> 0 and Fenpuan <> 0")
+                         .arg(QLatin1String(Kokler[d.kod - 1]), bench::girenlerBirlesimi()),
+                     [&](sqlite3_stmt* st) {
+                         benchmark::DoNotOptimize(sqlite3_column_int(st, 0));
+                         benchmark::DoNotOptimize(sqlite3_column_text(st, 1));
+                         const std::string sinif(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)),
+                                                 size_t(sqlite3_column_bytes(st, 2)));
+                         auto yer = sinifYeri.find(sinif);
+                         if (yer == sinifYeri.end()) {
+                             yer = sinifYeri.emplace(sinif, int(adlar.size())).first;
+                             adlar.push_back(sinif);
+                         }
+                         okunanlar.push_back({yer->second, sqlite3_column_int(st, 3), sqlite3_column_int(st, 4)});
+                     });
+        ham += bench::sure([&] {
+            std::vector<int> sira(adlar.size());
+            std::vector<int> dizin(adlar.size());
+            for (size_t i = 0; i < dizin.size(); ++i)
+                dizin[i] = int(i);
+            std::sort(dizin.begin(), dizin.end(), [&](int a, int b) { return adlar[size_t(a)] < adlar[size_t(b)]; });
+            for (size_t i = 0; i < dizin.size(); ++i)
+                sira[size_t(dizin[i])] = int(i);
+            std::stable_sort(okunanlar.begin(), okunanlar.end(), [&](const Okunan& a, const Okunan& b) {
+                if (sira[size_t(a.sinif)] != sira[size_t(b.sinif)])
+                    return sira[size_t(a.sinif)] < sira[size_t(b.sinif)];
+                if (a.dogru != b.dogru)
+                    return a.dogru > b.dogru;
+                return a.yanlis < b.yanlis;
+            });
+            int onceki = -1;
+            for (const Okunan& o : okunanlar) {
+                if (o.sinif != onceki)
+                    siniflar.push_back({adlar[size_t(o.sinif)]});
+                onceki = o.sinif;
+                const qint64 net = yuzdeNet(o.dogru, o.yanlis);
+                siniflar.back().toplam += net;
+                ++siniflar.back().sayi;
+                satirlar.push_back({99 - d.kod, int(siniflar.size()), net});
+            }
+        });
+    }
     if (sirala)
         ham += bench::sure([&] {
             // Classes ranked once by name, then the lines by course, class and net.

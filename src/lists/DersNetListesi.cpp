@@ -2,11 +2,13 @@
 
 #include "core/SinavaGirenler.h"
 #include "core/GrupAdlari.h"
+#include "core/SatirDegerleri.h"
 #include "core/SinifSecenekleri.h"
 #include "core/TypedNumbers.h"
 #include "core/ValueHelpers.h"
 #include "lists/SatirSiralama.h"
 #include "platform/db/Database.h"
+#include "platform/db/Extensions.h"
 #include "platform/db/Statement.h"
 #include "platform/grid/GridRedrawPause.h"
 #include "platform/grid/GridTable.h"
@@ -21,12 +23,13 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
-#include <cmath>
 #include <limits>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 using namespace dersnet;
@@ -87,26 +90,6 @@ void satirEkle(GridTable& g, const QStringList& hucreler)
     satirYaz(g, g.maxRows(), hucreler);
 }
 
-// A stored count as a number; whole numbers straight, anything else read as the program reads a
-// field.
-double sayiDegeri(const QVariant& v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-        return double(v.toLongLong());
-    case QMetaType::Double: {
-        // A whole number stored as a real reads back from its text unchanged.
-        const double d = v.toDouble();
-        if (std::trunc(d) == d && std::abs(d) < 1e15)
-            return d;
-        return N_TVALSayi(v);
-    }
-    default:
-        return N_TVALSayi(v);
-    }
-}
-
 // The few right and wrong counts of a course come back for every student: each pair's net and
 // texts are worked out once.
 class NetTablosu {
@@ -156,20 +139,60 @@ private:
     QHash<quint64, QString> m_metinler;
 };
 
-// A student's class as the list names it and groups it.
+// A student's class as the list names it and groups it, and its place in the list's order: by
+// branch, then class, each by its group's key in the database's text order (as GrupSutunu sorts
+// them), classes that compare equal sharing a place.
 struct SinifBilgisi {
     QString anahtar;
     QString ad;
+    QString subeAnahtari, sinifAnahtari;
+    int sira = 0;
+};
+
+// A stored count where a query's "order by" puts it: Null first, then numbers by value (a count
+// column holds nothing else).
+struct SiraDegeri {
+    bool bos = true;
+    double sayi = 0;
+
+    SiraDegeri(sqlite3_stmt* st, int sutun)
+        : bos(sqlite3_column_type(st, sutun) == SQLITE_NULL), sayi(bos ? 0 : sqlite3_column_double(st, sutun))
+    {
+    }
+    // <0, 0, >0.
+    friend int karsilastir(const SiraDegeri& a, const SiraDegeri& b)
+    {
+        if (a.bos != b.bos)
+            return a.bos ? -1 : 1;
+        return a.sayi < b.sayi ? -1 : a.sayi > b.sayi ? 1 : 0;
+    }
 };
 
 // A row of a course as read, before it is written into the table.
 struct Okunan {
     QString no;
     QString ad;
-    const SinifBilgisi* sinif;
+    const SinifBilgisi* grup;  // his class
     double dogru;
     double yanlis;
+    SiraDegeri dogruSirasi, yanlisSirasi;
 };
+
+// Gives every class its place among all the classes read so far.
+void SiniflariSirala(std::unordered_map<std::string, SinifBilgisi>& siniflar)
+{
+    std::vector<SinifBilgisi*> sirali;
+    for (auto& [bayt, sinif] : siniflar)
+        sirali.push_back(&sinif);
+    const auto karsilastir = [](const SinifBilgisi& a, const SinifBilgisi& b) {
+        if (const int c = db::compareTurkish(a.subeAnahtari, b.subeAnahtari))
+            return c;
+        return db::compareTurkish(a.sinifAnahtari, b.sinifAnahtari);
+    };
+    std::sort(sirali.begin(), sirali.end(), [&](const SinifBilgisi* a, const SinifBilgisi* b) { return karsilastir(*a, *b) < 0; });
+    for (size_t i = 0; i < sirali.size(); ++i)
+        sirali[i]->sira = i > 0 && karsilastir(*sirali[i - 1], *sirali[i]) == 0 ? sirali[i - 1]->sira : int(i);
+}
 
 // Appends what a stored value is, its kind and its bytes, so that two values give the same bytes
 // only when they are the same value.
@@ -212,7 +235,8 @@ void DersNetleriniGetir(GridTable& sprOgrenci, GridTable& vaSpread1, db::Databas
     // students share a few.
     std::unordered_map<std::string, SinifBilgisi> sinifBilgileri;
     std::string bayt;
-    const auto sinifOku = [&](const db::Statement& rs) -> const SinifBilgisi& {
+    bool yeniSinif = false;
+    const auto sinifOku = [&](const db::Statement& rs) -> SinifBilgisi& {
         bayt.clear();
         SutunBaytlari(rs.handle(), 2, bayt);
         SutunBaytlari(rs.handle(), 5, bayt);
@@ -221,8 +245,10 @@ void DersNetleriniGetir(GridTable& sprOgrenci, GridTable& vaSpread1, db::Databas
             const QString kayitliSinif = N_TVAR(rs.value(2)), kayitliSube = N_TVAR(rs.value(5));
             bilinen = sinifBilgileri
                           .emplace(bayt, SinifBilgisi{SinifAnahtari(kayitliSube, kayitliSinif),
-                                                      siniflar.ad(kayitliSube, kayitliSinif)})
+                                                      siniflar.ad(kayitliSube, kayitliSinif),
+                                                      GrupAnahtari(rs.text(5)), GrupAnahtari(rs.text(2))})
                           .first;
+            yeniSinif = true;
         }
         return bilinen->second;
     };
@@ -257,9 +283,6 @@ void DersNetleriniGetir(GridTable& sprOgrenci, GridTable& vaSpread1, db::Databas
             kosullar << QStringLiteral("Toplampuan <> 0 and Fenpuan <> 0");
         if (!kosullar.isEmpty())
             sorgu += QStringLiteral(" where ") + kosullar.join(QStringLiteral(" and "));
-        // Each class in one run, whose students make one line of the class averages.
-        sorgu += QStringLiteral(" order by %1, %2 desc, %3")
-                     .arg(SinifSutunlari(QStringLiteral("cev_Sube"), QStringLiteral("cev_ogrsnf")), s.dogru, s.yanlis);
 
         // The rows read as they come, the table grown once for the course's lines.
         std::vector<Okunan> okunanlar;
@@ -267,9 +290,20 @@ void DersNetleriniGetir(GridTable& sprOgrenci, GridTable& vaSpread1, db::Databas
             db::Statement rs(vt, sorgu);
             rs.query(degerler);
             while (rs.next())
-                okunanlar.push_back({N_TVAR(rs.value(0)), N_TVAR(rs.value(1)), &sinifOku(rs),
-                                     sayiDegeri(rs.value(3)), sayiDegeri(rs.value(4))});
+                okunanlar.push_back({SatirMetni(rs, 0), SatirMetni(rs, 1), &sinifOku(rs), SatirSayisi(rs, 3),
+                                     SatirSayisi(rs, 4), SiraDegeri(rs.handle(), 3), SiraDegeri(rs.handle(), 4)});
         }
+        // Each class in one run, whose students make one line of the class averages: by class,
+        // right answers down, wrong answers up, equal rows as read.
+        if (std::exchange(yeniSinif, false))
+            SiniflariSirala(sinifBilgileri);
+        std::stable_sort(okunanlar.begin(), okunanlar.end(), [](const Okunan& a, const Okunan& b) {
+            if (a.grup->sira != b.grup->sira)
+                return a.grup->sira < b.grup->sira;
+            if (const int c = karsilastir(a.dogruSirasi, b.dogruSirasi))
+                return c > 0;
+            return karsilastir(a.yanlisSirasi, b.yanlisSirasi) < 0;
+        });
         int satir = sprOgrenci.maxRows();
         sprOgrenci.setMaxRows(satir + int(okunanlar.size()));
         int k = 0;
@@ -282,10 +316,10 @@ void DersNetleriniGetir(GridTable& sprOgrenci, GridTable& vaSpread1, db::Databas
             toplam = 0;
         };
         for (const Okunan& o : okunanlar) {
-            const QString& anahtar = o.sinif->anahtar;
+            const QString& anahtar = o.grup->anahtar;
             if (k > 0 && anahtar != oncekiAnahtar)
                 kapat();
-            const QString& sinif = o.sinif->ad;
+            const QString& sinif = o.grup->ad;
             onceki = sinif;
             oncekiAnahtar = anahtar;
             const double d = o.dogru;
@@ -318,9 +352,16 @@ void OgrenciNetleriniSirala(GridTable& sprOgrenci, bool sinifBazinda)
     const std::vector<int> sira = MetinSiralari(sprOgrenci, Sira, [](const QString& a, const QString& b) { return a < b; });
     const std::vector<int> sinifYeri = sinifBazinda ? MetinSiralari(sprOgrenci, Sinif, sinifSirasi)
                                                     : std::vector<int>(size_t(sprOgrenci.maxRows()), 0);
+    // The lines share a few hundred net texts: each is read as a number once.
     std::vector<double> net(size_t(sprOgrenci.maxRows()));
-    for (int r = 1; r <= sprOgrenci.maxRows(); ++r)
-        net[size_t(r - 1)] = sayisi(sprOgrenci.cellText(r, Net));
+    QHash<QString, double> netDegerleri;
+    for (int r = 1; r <= sprOgrenci.maxRows(); ++r) {
+        const QString metin = sprOgrenci.cellText(r, Net);
+        auto deger = netDegerleri.constFind(metin);
+        if (deger == netDegerleri.cend())
+            deger = netDegerleri.insert(metin, sayisi(metin));
+        net[size_t(r - 1)] = *deger;
+    }
     SatirNumarasiylaSirala(sprOgrenci, [&](int a, int b) {
         if (sira[size_t(a)] != sira[size_t(b)])
             return sira[size_t(a)] > sira[size_t(b)];
@@ -402,7 +443,8 @@ void KesisimeGirenleriBul(GridTable& sprDersKesisim, GridTable& sprOgrenci, db::
     }
     QString sorgu = QStringLiteral("select %1 from %2 where cev_sinavno = ?").arg(alanlar.join(QLatin1Char(',')), SinavaGirenler());
     QVariantList degerler{sinav.sinavNo};
-    {
+    // The exam's classes are read only to place a bound given.
+    if (!GrupAdi(secim.sinifBas).isEmpty() || !GrupAdi(secim.sinifBit).isEmpty()) {
         const SinifKosulu aralik =
             SinifSecenekleri(vt, SinavaGirenler(), {}, QStringLiteral("cev_Sube")).aralik(secim.sinifBas, secim.sinifBit, QStringLiteral("cev_Sube"));
         sorgu += QStringLiteral(" and ") + aralik.metin;
@@ -425,9 +467,9 @@ void KesisimeGirenleriBul(GridTable& sprDersKesisim, GridTable& sprOgrenci, db::
         db::Statement rs(vt, sorgu);
         rs.query(degerler);
         while (rs.next()) {
-            kimlikler.push_back({N_TVAR(rs.value(0)), N_TVAR(rs.value(1)), N_TVAR(rs.value(2))});
+            kimlikler.push_back({SatirMetni(rs, 0), SatirMetni(rs, 1), SatirMetni(rs, 2)});
             for (int k = 0; k < n; ++k)
-                cevaplar.push_back({sayiDegeri(rs.value(3 + 2 * k)), sayiDegeri(rs.value(4 + 2 * k))});
+                cevaplar.push_back({SatirSayisi(rs, 3 + 2 * k), SatirSayisi(rs, 4 + 2 * k)});
         }
     }
     sprDersKesisim.setMaxRows(int(kimlikler.size()));

@@ -13,6 +13,10 @@
 
 #include <QHash>
 
+#include <sqlite3.h>
+
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 QString BasariYuzdesi(qint64 basarili, qint64 toplam)
@@ -53,21 +57,30 @@ void SinifBasariSay(GridTable& spread, db::Database& vt, int sinavNo, const QStr
         qint64 sayi = 0, basarili = 0;
     };
     std::vector<Yazilis> yazilislar;
-    QHash<QString, size_t> yazilisYeri;
+    // A spelling is looked up by its stored text (Null as empty), its texts made once.
+    std::unordered_map<std::string, size_t> yazilisYeri;
+    std::string bayt;
+    sqlite3_stmt* const st = rs.handle();
     while (rs.next()) {
-        const QString sube = rs.text(0), sinif = rs.text(1);
-        const QString anahtar = sube + QChar(0x1F) + sinif;
-        auto yer = yazilisYeri.constFind(anahtar);
-        if (yer == yazilisYeri.cend()) {
-            yer = yazilisYeri.insert(anahtar, yazilislar.size());
-            yazilislar.push_back({sube, sinif});
+        bayt.clear();
+        for (const int sutun : {0, 1}) {
+            if (const auto* metin = reinterpret_cast<const char*>(sqlite3_column_text(st, sutun)))
+                bayt.append(metin, size_t(sqlite3_column_bytes(st, sutun)));
+            bayt.push_back('\x1F');
         }
-        Yazilis& y = yazilislar[*yer];
+        auto yer = yazilisYeri.find(bayt);
+        if (yer == yazilisYeri.end()) {
+            yer = yazilisYeri.emplace(bayt, yazilislar.size()).first;
+            yazilislar.push_back({rs.text(0), rs.text(1)});
+        }
+        Yazilis& y = yazilislar[yer->second];
         ++y.sayi;
-        const QVariant puan = rs.value(2);
-        const double p = puan.toDouble();
-        if (!puan.isNull() && p >= alt && p <= ust)
-            ++y.basarili;
+        // A score column holds a number or Null.
+        if (sqlite3_column_type(st, 2) != SQLITE_NULL) {
+            const double p = sqlite3_column_double(st, 2);
+            if (p >= alt && p <= ust)
+                ++y.basarili;
+        }
     }
     QList<std::pair<QString, QString>> ciftler;
     for (const Yazilis& y : yazilislar)

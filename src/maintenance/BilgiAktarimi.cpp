@@ -4,6 +4,7 @@
 #include "core/ErrorReport.h"
 #include "core/GridHelpers.h"
 #include "core/GrupAdlari.h"
+#include "core/SatirDegerleri.h"
 #include "core/SinavaGirenler.h"
 #include "core/TurkishLetters.h"
 #include "core/ValueHelpers.h"
@@ -21,6 +22,7 @@
 #include <QCoreApplication>
 #include <QHash>
 
+#include <bit>
 #include <optional>
 
 namespace {
@@ -99,15 +101,26 @@ private:
     int m_sutun = 0;
 };
 
-qint32 sayi(const QVariant& deger)
+// A stored count as a whole number, as a field's text reads.
+qint32 sayi(const db::Statement& rs, int sutun)
 {
-    return static_cast<qint32>(N_TVALSayi(N_TVAR(deger)));
+    return static_cast<qint32>(SatirSayisi(rs, sutun));
 }
 
-QString netMetni(float net)
-{
-    return Regional::format(net, QStringLiteral("##0.00"));
-}
+// The few nets a course gives come back for every student: each is formatted once.
+class NetMetinleri {
+public:
+    const QString& operator()(float net)
+    {
+        auto it = m_metinler.constFind(std::bit_cast<quint32>(net));
+        if (it == m_metinler.cend())
+            it = m_metinler.insert(std::bit_cast<quint32>(net), Regional::format(net, QStringLiteral("##0.00")));
+        return *it;
+    }
+
+private:
+    QHash<quint32, QString> m_metinler;
+};
 
 // A student's class as the export reads it: as classes are compared, Null as empty. A sheet is a
 // class of every branch, its students by branch.
@@ -297,6 +310,7 @@ bool BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBi
         qint32 blok = -1;
         qint32 n = 0;
         QString sinifToplamMetni;
+        NetMetinleri netMetni;
         std::optional<QString> sube;   // the branch of the rows being written
         while (rs.next()) {
             const qint32 yeri = rs.value(0).toInt();
@@ -320,15 +334,15 @@ bool BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBi
             SatirYazici y(sprBilgiler, satir);
             const QString numara = rs.text(Numara);
             for (int i = 0; i < d.kimlik.size(); ++i) {
-                const QString deger = N_TVAR(rs.value(IlkKimlik + i));
+                const QString deger = SatirMetni(rs, IlkKimlik + i);
                 // The booklet written is the one the answers are marked in.
                 y.yaz(ascii(IlkKimlik + i == kitapcikSirasi ? YazilanKitapcik(kitapciklar, numara, deger) : deger));
             }
             qint32 topDogru = 0, topYanlis = 0, topBos = 0;
             float topNet = 0;
             for (int i = 0; i < d.dersler.size(); ++i) {
-                const qint32 dogru = sayi(rs.value(ilkDers + 2 * i));
-                const qint32 yanlis = sayi(rs.value(ilkDers + 2 * i + 1));
+                const qint32 dogru = sayi(rs, ilkDers + 2 * i);
+                const qint32 yanlis = sayi(rs, ilkDers + 2 * i + 1);
                 const qint32 bos = q[i] - dogru - yanlis;
                 const float net = k < 1 ? float(dogru) : float(dogru - double(yanlis) / k);
                 y.yaz(QString::number(dogru));
@@ -346,8 +360,8 @@ bool BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBi
             y.yaz(netMetni(topNet));
             const QVariant puan = rs.value(Puan);
             y.yaz(puan.isNull() ? QString() : Regional::format(N_TVALSayi(puan), QStringLiteral("0.000")));
-            y.yaz(N_TVAR(rs.value(GenelSira)));
-            y.yaz(N_TVAR(rs.value(SinifSira)));
+            y.yaz(SatirMetni(rs, GenelSira));
+            y.yaz(SatirMetni(rs, SinifSira));
             y.yaz(genelToplamMetni);
             y.yaz(sinifToplamMetni);
 
@@ -363,7 +377,7 @@ bool BilgiAktar(GridTable& sprSiniflar, bool optFM, bool optTM, GridTable& sprBi
                 }
             else
                 y.atla(2 * static_cast<int>(d.dersler.size()));
-            y.yaz(ascii(N_TVAR(rs.value(TcKimlik))));
+            y.yaz(ascii(SatirMetni(rs, TcKimlik)));
         }
         for (; blok < isaretliSinif; ++blok)
             if (blok >= 0)

@@ -4,6 +4,7 @@
 #include "lists/DersNetListesi.h"
 #include "lists/ar_grafik_NET.h"
 #include "lists/frm_DersNet_Listesi.h"
+#include "core/GrupAdlari.h"
 #include "platform/chart/ChartModel.h"
 #include "platform/grid/GridView.h"
 #include "platform/report/Render.h"
@@ -125,6 +126,8 @@ private slots:
     void generalListByCourseCode();
     void perClassListGroupsByClass();
     void classesEqualButForCaseAreOne();
+    void linesComeAsTheDatabaseSortsThem_data();
+    void linesComeAsTheDatabaseSortsThem();
     void classNetListClosesEachCourse();
     void classNetListKeepsCoursesEqualButForCaseApart();
     void classNetChart();
@@ -346,6 +349,52 @@ void TstFrmDersNetListesi::classesEqualButForCaseAreOne()
     QCOMPARE(sutunMetinleri(w.vaSpread1(), 1), (QStringList{"8A", "8I", "8İ", "Ortalama Net"}));
     QCOMPARE(sutunMetinleri(w.vaSpread1(), 2), (QStringList{"6,00", "6,00", "6,00", "6,00"}));
     QCOMPARE(sutunMetinleri(w.vaSpread1(), 3), (QStringList{"12", "12", "12", "36"}));
+    k.dogrula();
+}
+
+// A course's lines by branch, class, right answers down and wrong answers up, equal lines as
+// stored, over spellings of one class and branch, Null and fractional counts: the order the
+// database's own sort gives the same rows (the class net list leaves the lines as they came).
+void TstFrmDersNetListesi::linesComeAsTheDatabaseSortsThem_data()
+{
+    QTest::addColumn<QStringList>("subeler");
+    QTest::addColumn<QStringList>("siniflar");
+    QTest::addColumn<QVariantList>("dogrular");
+    QTest::addColumn<QVariantList>("yanlislar");
+    const QVariantList sayilar{5, 3, 5, 9, 0, 3};
+    QTest::newRow("letter cases and blanks")
+        << QStringList{"A"} << QStringList{"8a", "8A ", "\t8A", "8ı", "8I", "8İ", "8i", "8B", "", "8Ç", "8c"} << sayilar
+        << QVariantList{1, 0, 2};
+    QTest::newRow("branches") << QStringList{"B", "a", "A ", " b", "", "Ç"} << QStringList{"8A", "8a", "8B"} << sayilar
+                              << QVariantList{0, 1};
+    QTest::newRow("null and fractional counts") << QStringList{"A", "B"} << QStringList{"8A", "8B"}
+                                                << QVariantList{QVariant(), 7.5, 7, 12, QVariant(), 7.25, 0}
+                                                << QVariantList{QVariant(), 2, 1.5, 0};
+}
+
+void TstFrmDersNetListesi::linesComeAsTheDatabaseSortsThem()
+{
+    QFETCH(QStringList, subeler);
+    QFETCH(QStringList, siniflar);
+    QFETCH(QVariantList, dogrular);
+    QFETCH(QVariantList, yanlislar);
+    ListTestRoot k;
+    dersler(k, {{1, "Türkçe", 20, 1}});
+    // Numbers falling as the rows are stored, so that equal lines in number order would show.
+    for (int i = 0; i < 90; ++i)
+        puanli(k, 500 - i, siniflar.at((i * 7) % siniflar.size()),
+               {{"tur_d", dogrular.at((i * 5) % dogrular.size())}, {"tur_y", yanlislar.at((i * 3) % yanlislar.size())}},
+               subeler.at((i * 11) % subeler.size()));
+    frm_DersNet_Listesi w;
+    w.show();
+    kutuyaYaz(kontrol<QLineEdit>(&w, "txtSinir"), QString());
+    sec(&w, "Option2");
+    yazdir(w, k);
+    const QString sirali = k.deger(QStringLiteral("select group_concat(cev_ogrno, ',') from (select cev_ogrno from cevrim "
+                                                  "order by %1, tur_d desc, tur_Y, rowid)")
+                                       .arg(SinifSutunlari(QStringLiteral("cev_Sube"), QStringLiteral("cev_ogrsnf"))))
+                               .toString();
+    QCOMPARE(sutunMetinleri(w.sprOgrenci(), 1).join(QLatin1Char(',')), sirali);
     k.dogrula();
 }
 
