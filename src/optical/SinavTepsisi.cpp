@@ -3,6 +3,7 @@
 #include "core/OkuyucuTablolari.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Statement.h"
 
 #include <algorithm>
 
@@ -55,8 +56,10 @@ bool SinavTepsisi::numaraKayitli(db::Database& vt, qint32 numara)
 
 void SinavTepsisi::alindi(db::Database& vt, const QString& kayit, const QString& metinDosyasi)
 {
-    vt.execute(QStringLiteral("insert into %1 (Sira, Kayit, MetinDosyasi) values (?, ?, ?)").arg(tablo(OkuyucuTepsisiTablosu)),
-               {m_sonSira + 1, KayitTepsisi::kagit(kayit), metinDosyasi}, db::FailOnError);
+    // Prepared once for the connection: a reading keeps every sheet it takes so.
+    static const QString ekleme =
+        QStringLiteral("insert into %1 (Sira, Kayit, MetinDosyasi) values (?, ?, ?)").arg(tablo(OkuyucuTepsisiTablosu));
+    db::Statement(vt, ekleme).execute({m_sonSira + 1, KayitTepsisi::kagit(kayit), metinDosyasi});
     ++m_sonSira;
     if (!metinDosyasi.isEmpty())
         metneAlinanlar[KayitTepsisi::kagit(kayit)] << metinDosyasi;
@@ -67,13 +70,14 @@ void SinavTepsisi::numarayiYaz(db::Database& vt, const KagitIzi& iz)
     if (iz.girdi == 0)
         return;
     const bool verildi = iz.verildi;
+    static const QString ekleme = QStringLiteral("insert into %1 (Sira, Numara, Bekliyor, Verildi) values (?, ?, ?, ?)")
+                                      .arg(tablo(OkuyucuNumaralariTablosu));
+    static const QString guncelleme =
+        QStringLiteral("update %1 set Bekliyor = ?, Verildi = ? where Sira = ?").arg(tablo(OkuyucuNumaralariTablosu));
     if (iz.yeniGirdi)
-        vt.execute(QStringLiteral("insert into %1 (Sira, Numara, Bekliyor, Verildi) values (?, ?, ?, ?)")
-                       .arg(tablo(OkuyucuNumaralariTablosu)),
-                   {iz.girdi, iz.numara, !iz.saklandi, verildi}, db::FailOnError);
+        db::Statement(vt, ekleme).execute({iz.girdi, iz.numara, !iz.saklandi, verildi});
     else
-        vt.execute(QStringLiteral("update %1 set Bekliyor = ?, Verildi = ? where Sira = ?").arg(tablo(OkuyucuNumaralariTablosu)),
-                   {!iz.saklandi, verildi, iz.girdi}, db::FailOnError);
+        db::Statement(vt, guncelleme).execute({!iz.saklandi, verildi, iz.girdi});
     if (iz.saklandi && verildi)
         sonVerilen = std::max<qint64>(sonVerilen, iz.numara);
 }

@@ -90,7 +90,15 @@ public:
     void ekle(qint64 yer, const SinifGrubu& g) { degistir(yer, g, true); }
     void cikar(qint64 yer, const SinifGrubu& g) { degistir(yer, g, false); }
     Subeler sinifinSubeleri(const QString& sinif) const { return subeler(m_siniflar.value(GrupAnahtari(sinif))); }
-    Subeler tumSubeler() const { return subeler(m_subeler); }
+    // Of every branch of the exam: how many there are, the first, and the one school of a branch
+    // (empty when it has none or several).
+    qsizetype subeSayisi() const { return m_subeler.size(); }
+    QString ilkSubeAdi() const { return m_subeler.isEmpty() ? QString() : m_subeler.first().sube().ad; }
+    QString subeninTekOkulu(const QString& sube) const
+    {
+        const auto it = m_subeler.constFind(GrupAnahtari(sube));
+        return it != m_subeler.cend() && it->okullar.size() == 1 ? it->sube().okullar.first() : QString();
+    }
 
 private:
     void degistir(qint64 yer, const SinifGrubu& g, bool ekle)
@@ -163,16 +171,23 @@ std::tuple<sqlite3*, qint64, qint64> degisiklikler(db::Database& vt)
 
 void SinifGrubuBellegi::denetle(db::Database& vt, qint32 sinavNo)
 {
-    if (m_gruplar && (!m_muhurlu || sinavNo != m_sinavNo || degisiklikler(vt) != std::tuple{m_baglanti, m_degisiklik, m_surum}))
+    const auto simdi = degisiklikler(vt);
+    if (m_gruplar && (!m_muhurlu || sinavNo != m_sinavNo || simdi != std::tuple{m_baglanti, m_degisiklik, m_surum}))
         m_gruplar.reset();
     m_muhurlu = false;
+    // The store's own commit leaves the version as it is: the one read here, inside the store's
+    // transaction, is the file's after it, unless another connection commits after it too.
+    std::tie(m_gorulenBaglanti, std::ignore, m_gorulenSurum) = simdi;
 }
 
 void SinifGrubuBellegi::muhurle(db::Database& vt)
 {
-    if (!m_gruplar)
+    const sqlite3* gorulen = std::exchange(m_gorulenBaglanti, nullptr);
+    if (!m_gruplar || gorulen != vt.handle())
         return;
-    std::tie(m_baglanti, m_degisiklik, m_surum) = degisiklikler(vt);
+    m_baglanti = vt.handle();
+    m_degisiklik = sqlite3_total_changes64(vt.handle());
+    m_surum = m_gorulenSurum;
     m_muhurlu = true;
 }
 
@@ -242,7 +257,6 @@ SinifGrubuSonucu SinifGruplariniBul(db::Database& vt, qint32 sinavNo, const QVec
     const auto kaynakYeri = [&](qsizetype i) { return std::numeric_limits<qint64>::max() - satirlar.size() + i; };
     for (qsizetype i = 0; i < satirlar.size(); ++i)
         sayilan->ekle(kaynakYeri(i), satirlar[i].grup);
-    const Subeler tumSubeler = sayilan->tumSubeler();
     // Each class's branches as the rows decide them, found once for the many rows of a class.
     QHash<QString, Subeler> sinifSubeleri;
 
@@ -261,15 +275,15 @@ SinifGrubuSonucu SinifGruplariniBul(db::Database& vt, qint32 sinavNo, const QVec
                 g.sube = subeler.first().ad;
             else if (eskiSubede || (subeler.isEmpty() && !GrupAdi(eski.sube).isEmpty()))
                 g.sube = eski.sube;
-            else if (subeler.isEmpty() && tumSubeler.size() == 1)
-                g.sube = tumSubeler.first().ad;
+            else if (subeler.isEmpty() && sayilan->subeSayisi() == 1)
+                g.sube = sayilan->ilkSubeAdi();
             else if (!subeler.isEmpty() && secimIste)
                 return {{}, adlar(subeler)};
         }
         if (GrupAdi(g.okul).isEmpty() && !GrupAdi(g.sube).isEmpty()) {
             g.okul = tekOkul(subeler, g.sube);
             if (g.okul.isEmpty())
-                g.okul = tekOkul(tumSubeler, g.sube);
+                g.okul = sayilan->subeninTekOkulu(g.sube);
             if (g.okul.isEmpty() && AyniGrup(eski.sube, g.sube))
                 g.okul = eski.okul;
         }

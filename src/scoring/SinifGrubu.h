@@ -60,6 +60,9 @@ private:
     bool m_muhurlu = false;
     sqlite3* m_baglanti = nullptr;
     qint64 m_degisiklik = -1, m_surum = -1;
+    // The connection and file version `denetle` read for the store under way.
+    sqlite3* m_gorulenBaglanti = nullptr;
+    qint64 m_gorulenSurum = -1;
 };
 
 // Writes the class, branch and school of each row of exam `sinavNo` together. A branch the source

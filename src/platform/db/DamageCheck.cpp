@@ -8,7 +8,6 @@
 #include "platform/fs/FileTimes.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QMutex>
@@ -50,6 +49,9 @@ struct Looked {
     // structure again until its last change lies a step back, since a write from outside in the
     // same step as ours leaves the same stamp.
     bool written = false;
+    // The requirements (what callers and providers said the file must hold) last found held by
+    // this schema, as `requirements()` counted them then; 0 for none yet.
+    quint64 heldTo = 0;
 
     bool stillHolds(const Stamp& now, Depth depth) const
     {
@@ -87,6 +89,14 @@ QList<std::function<ExpectedSchema(const QString&)>>& providers()
 {
     static QList<std::function<ExpectedSchema(const QString&)>> l;
     return l;
+}
+
+// Counts every change of what callers require and of the providers, so that a verdict that stands
+// is held to them again only when they grew.
+quint64& requirements()
+{
+    static quint64 n = 1;
+    return n;
 }
 
 [[noreturn]] void damaged(const QString& path)
@@ -228,17 +238,20 @@ bool sizeFits(const QByteArray& firstPage, qint64 size)
 }
 
 // The stamp of a file now, after its first bytes were found to start a database.
+// An empty -wal holds no page: the file reads as the database alone does. A connection's first
+// read makes one so, which changes nothing a verdict stood on.
+FileStamp walStampOf(const QString& abs)
+{
+    const FileStamp wal = stampOf(abs + QStringLiteral("-wal"));
+    return wal.size == 0 ? FileStamp{} : wal;
+}
+
 Stamp stampNow(const QString& abs)
 {
     Stamp now;
-    QFile f(abs);
-    if (!QFileInfo(abs).isFile() || !f.open(QIODevice::ReadOnly)) return now;
-    now.firstPage = f.read(4096);
-    now.file = stampOf(abs);
-    now.wal = stampOf(abs + QStringLiteral("-wal"));
-    // An empty -wal holds no page: the file reads as the database alone does. A connection's
-    // first read makes one so, which changes nothing a verdict stood on.
-    if (now.wal.size == 0) now.wal = {};
+    now.file = FileTimes::withHead(abs, 4096, now.firstPage);
+    if (now.file.size < 0) return now;
+    now.wal = walStampOf(abs);
     return now;
 }
 
@@ -248,6 +261,7 @@ void addExpectedSchema(std::function<ExpectedSchema(const QString& absolutePath)
 {
     QMutexLocker lock(&mutex());
     providers().append(std::move(provider));
+    ++requirements();
 }
 
 namespace {
@@ -267,13 +281,21 @@ void judge(const QString& abs, const ExpectedSchema& expected, Depth depth, sqli
     bool ownWrite = false;
     QList<std::function<ExpectedSchema(const QString&)>> asked;
     ExpectedSchema kept;
+    quint64 counted = 0;
     {
         QMutexLocker lock(&mutex());
         const auto it = passed().constFind(abs);
-        if (it != passed().cend() && it->stillHolds(now, depth)) schema = it->schema;
-        else if (it != passed().cend()) ownWrite = it->pagesStand(now);
+        if (it != passed().cend() && it->stillHolds(now, depth)) {
+            // A standing verdict was held to every requirement of its look: the schema it stands
+            // on is unchanged, so only requirements added since are asked (a store's check).
+            if (it->heldTo == requirements() && expected.isEmpty()) return;
+            schema = it->schema;
+        } else if (it != passed().cend()) {
+            ownWrite = it->pagesStand(now);
+        }
         asked = providers();
         kept = required().value(abs);
+        counted = requirements();
     }
     for (auto e = expected.cbegin(); e != expected.cend(); ++e) kept[e.key()].unite(e.value());
     if (!schema) {
@@ -286,10 +308,12 @@ void judge(const QString& abs, const ExpectedSchema& expected, Depth depth, sqli
     holds(abs, *schema, kept);
     for (const auto& provider : asked)
         holds(abs, *schema, provider(abs));
-    if (!expected.isEmpty()) {
-        QMutexLocker lock(&mutex());
+    QMutexLocker lock(&mutex());
+    if (!expected.isEmpty() && required().value(abs) != kept) {
         required().insert(abs, kept);
+        counted = ++requirements();
     }
+    if (const auto it = passed().find(abs); it != passed().end() && it->stamp == now) it->heldTo = counted;
 }
 
 } // namespace
@@ -311,7 +335,7 @@ void checkDamageThrough(const QString& path, sqlite3* through, const ExpectedSch
     // A file found beside a journal that was not played (set aside) may hold a write cut short
     // anywhere in it: it is read to every page.
     const bool journalBeside = QFileInfo::exists(abs + QStringLiteral("-journal"));
-    if (!playBackHotJournal(abs) && journalBeside && !QFileInfo::exists(abs + QStringLiteral("-journal")))
+    if (journalBeside && !playBackHotJournal(abs) && !QFileInfo::exists(abs + QStringLiteral("-journal")))
         depth = Depth::Pages;
     judge(abs, expected, depth, through);
 }
@@ -361,7 +385,22 @@ bool verdictHolds(const QString& path)
 void keepVerdict(const QString& path, bool schemaChanged)
 {
     const QString abs = QFileInfo(path).absoluteFilePath();
-    const Stamp now = stampNow(abs);
+    std::optional<Stamp> kept;
+    {
+        QMutexLocker lock(&mutex());
+        const auto it = passed().constFind(abs);
+        if (it == passed().cend() || !it->pages) return;
+        kept = it->stamp;
+    }
+    // A commit into the -wal leaves the database file as it stood: its first page is read again
+    // only when its times or size moved (a checkpoint, a change of journal mode).
+    Stamp now;
+    if (const FileStamp file = stampOf(abs); file.size >= 0 && file == kept->file) {
+        now = *kept;
+        now.wal = walStampOf(abs);
+    } else {
+        now = stampNow(abs);
+    }
     QMutexLocker lock(&mutex());
     const auto it = passed().find(abs);
     if (it == passed().end() || !it->pages) return;

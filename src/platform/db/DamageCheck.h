@@ -15,7 +15,10 @@ using ExpectedSchema = QHash<QString, QSet<QString>>;
 
 // What the program above this layer knows a file must hold (a database it made from a template):
 // the provider is asked with the file's absolute path and answers its tables and columns, or
-// nothing. Every check asks every provider, so no opener can skip what one of them knows.
+// nothing. Every look at a file asks every provider, so no opener can skip what one of them knows;
+// while the verdict of that look stands (the file as the look or this process's own writes left
+// it), the schema it was held to stands too, and a store's check asks again only what callers or
+// providers added since.
 void addExpectedSchema(std::function<ExpectedSchema(const QString& absolutePath)> provider);
 
 // How deep a check reads: the file's structure (its header and size, its tables and columns, the

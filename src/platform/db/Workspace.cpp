@@ -6,6 +6,8 @@
 #include <QList>
 #include <QMutex>
 
+#include <optional>
+
 namespace db {
 namespace {
 
@@ -53,10 +55,14 @@ bool Workspace::isOpen(const QString& path)
 
 bool Workspace::isOpenExclusively(const QString& path)
 {
-    const QString wanted = normalised(path);
+    // Asked before every store: the path is resolved only when some file is held alone.
+    std::optional<QString> wanted;
     QMutexLocker lock(&registryMutex());
-    for (const Database* d : registry())
-        if (d->exclusive() && normalised(d->path()) == wanted) return true;
+    for (const Database* d : registry()) {
+        if (!d->exclusive()) continue;
+        if (!wanted) wanted = normalised(path);
+        if (normalised(d->path()) == *wanted) return true;
+    }
     return false;
 }
 

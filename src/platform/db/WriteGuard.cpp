@@ -7,6 +7,9 @@
 #include <QMutex>
 #include <sqlite3.h>
 
+#include <cctype>
+#include <utility>
+
 namespace db {
 namespace {
 
@@ -60,9 +63,22 @@ int transactionEnds(void* connection)
 
 void rolledBack(void* connection) { transactionEnds(connection); }
 
+// The statement's first 15 characters with its blanks as one, in upper case: its kind. Read before
+// every write, so only those characters are looked at.
 QByteArray head(sqlite3_stmt* stmt)
 {
-    return QByteArray(sqlite3_sql(stmt)).simplified().left(15).toUpper();
+    constexpr qsizetype length = 15;
+    QByteArray h;
+    bool blank = false;
+    for (const char* c = sqlite3_sql(stmt); c && *c && h.size() < length; ++c) {
+        if (std::isspace(static_cast<unsigned char>(*c))) {
+            blank = !h.isEmpty();
+            continue;
+        }
+        if (std::exchange(blank, false)) h += ' ';
+        if (h.size() < length) h += char(std::toupper(static_cast<unsigned char>(*c)));
+    }
+    return h;
 }
 
 bool changesSchema(const QByteArray& sql)

@@ -13,4 +13,7 @@ struct FileTimes {
     bool operator==(const FileTimes&) const = default;
 
     static FileTimes of(const QString& path);
+    // The times and, into `head`, the file's first `bytes` bytes, read through one opening of it.
+    // Nothing (and `head` empty) where no file can be read there.
+    static FileTimes withHead(const QString& path, qsizetype bytes, QByteArray& head);
 };

@@ -53,6 +53,7 @@ private slots:
     void storeOnAHeldConnection_data();
     void storeOnAHeldConnection();
     void fullChecksOfAStore();
+    void whatIsRequiredLaterIsHeldAtTheNextStore();
     void journalBeside_data();
     void journalBeside();
     void workspaceCloseAll();
@@ -471,6 +472,37 @@ void TestDatabase::fullChecksOfAStore()
     sqlite3_close(outside);
     QCOMPARE(store(nullptr), 1);
     QCOMPARE(store(nullptr), 0);
+}
+
+// A store whose file stands as this process's last write left it is not held again to what it
+// was held to then; a requirement that comes later (a provider of another part of the program)
+// is held at the next store, which refuses a file that lacks it and writes nothing.
+void TestDatabase::whatIsRequiredLaterIsHeldAtTheNextStore()
+{
+    const QString path = m_dir->filePath("sonradan.mdb");
+    {
+        auto made = Database::create(path);
+        made->execute("create table t (ad varchar(20), soyad varchar(20))");
+        made->execute("insert into t values ('ad', 'soyad')");
+    }
+    auto held = Database::open(path);
+    const auto store = [&held] {
+        beforeWriting(*held);
+        held->execute("begin immediate");
+        held->execute("insert into t values ('yeni', 'satır')");
+        held->execute("commit");
+    };
+    const auto rows = [&held] { return held->openRecordset("select count(*) from t", RsType::Snapshot)->value(0).toInt(); };
+    store();
+    store();
+    QCOMPARE(rows(), 3);
+    addExpectedSchema([](const QString& file) {
+        return QFileInfo(file).fileName() == QLatin1String("sonradan.mdb")
+            ? ExpectedSchema{{QStringLiteral("t"), {QStringLiteral("ad"), QStringLiteral("yok")}}}
+            : ExpectedSchema();
+    });
+    QVERIFY_DAMAGE_TOLD(store(), path);
+    QCOMPARE(rows(), 3);
 }
 
 // A journal beside a file, of a write cut short or left by another program: a sound file is

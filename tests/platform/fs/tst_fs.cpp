@@ -1,6 +1,7 @@
 #include "platform/error/PlatformError.h"
 #include "platform/fs/DiskSteps.h"
 #include "platform/fs/Fs.h"
+#include "platform/fs/FileTimes.h"
 #include "platform/fs/TempFolder.h"
 
 #include <QDirIterator>
@@ -23,6 +24,8 @@ private slots:
     void display();
     void exists_data();
     void exists();
+    void timesWithHead_data();
+    void timesWithHead();
     void atomicWriteKeepsOldContentOnFailure();
     void copyDeleteAndFolders();
     void copyTreeReplacesAndCreates();
@@ -138,6 +141,41 @@ void TstFs::exists()
     QFETCH(bool, folderFlag);
     QFETCH(bool, result);
     QCOMPARE(Fs::exists(m_root + path, folderFlag), result);
+}
+
+// The times and first bytes of a file read through one opening: the same times as the file's own
+// look, the bytes it starts with; nothing where no file can be read (a pipe neither blocks nor
+// counts as a file).
+void TstFs::timesWithHead_data()
+{
+    QTest::addColumn<QString>("rel");
+    QTest::addColumn<QByteArray>("content");   // written first, when the row makes a file
+    QTest::addColumn<QByteArray>("head");      // what the first 8 bytes read
+    QTest::addColumn<bool>("file");
+    QTest::newRow("longer than the head") << "uzun.db" << QByteArray("SQLite format 3") << QByteArray("SQLite f") << true;
+    QTest::newRow("shorter than the head") << "kisa.db" << QByteArray("abc") << QByteArray("abc") << true;
+    QTest::newRow("empty") << "bos.db" << QByteArray() << QByteArray() << true;
+    QTest::newRow("missing") << "yok.db" << QByteArray() << QByteArray() << false;
+    QTest::newRow("folder") << "Data" << QByteArray() << QByteArray() << false;
+    QTest::newRow("pipe") << "boru" << QByteArray() << QByteArray() << false;
+}
+
+void TstFs::timesWithHead()
+{
+    QFETCH(QString, rel);
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, head);
+    QFETCH(bool, file);
+    const QString path = m_root + QLatin1Char('/') + rel;
+    if (rel == QLatin1String("boru"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (file)
+        write(rel, content);
+    QByteArray read("left from before");
+    const FileTimes times = FileTimes::withHead(path, 8, read);
+    QCOMPARE(read, head);
+    QCOMPARE(times, FileTimes::of(path));
+    QCOMPARE(times.size, file ? qint64(content.size()) : qint64(-1));
 }
 
 void TstFs::atomicWriteKeepsOldContentOnFailure()
