@@ -162,10 +162,12 @@ KayitliSiralar KayitliSiralariYenile(db::Database& vt, qint32 sinavNo, bool ktt,
     for (int c = 0; c < n; ++c)
         sutunlar << QLatin1String(SiraSutunlari[c]);
     // The scores as ranked: one never stored as 0, the first and second of an ordinary exam from 0.
+    // The rows are read in the table's own order: through the exam's index they would come in
+    // number order, to be sorted again by rowid.
     db::Statement rs(vt, QStringLiteral("select rowid, %1, cev_Sube, cev_ogrsnf, %2, coalesce(OZLPuan, 0), "
                                         "max(coalesce(Fenpuan, 0), 0), "
                                         "coalesce(Toplampuan, Fenpuan, OZLPuan, KTTPuan) is not null, %3 "
-                                        "from cevrim where cev_sinavno = ? order by rowid")
+                                        "from cevrim where +cev_sinavno = ? order by rowid")
                              .arg(SinavaGirdiKosulu(),
                                   ktt ? QStringLiteral("coalesce(KTTPuan, 0)") : QStringLiteral("max(coalesce(Toplampuan, 0), 0)"),
                                   sutunlar.join(QStringLiteral(", "))));
