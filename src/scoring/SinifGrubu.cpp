@@ -243,9 +243,11 @@ SinifGrubuSonucu SinifGruplariniBul(db::Database& vt, qint32 sinavNo, const QVec
     } else {
         // The other students' groups, in the order they were stored: a student without a branch
         // stands in none, so only those with one are read (a Null branch is passed over before its
-        // blanks are looked at: an exam without branches costs no more than a scan).
+        // blanks are looked at: an exam without branches costs no more than a scan). The file's
+        // rows are the exam's: they are read in their stored order, not looked up through the
+        // index of exam numbers one by one and sorted again.
         sayilan = std::make_unique<SayilanGruplar>();
-        db::Statement oku(vt, QStringLiteral("select rowid, cev_ogrsnf, cev_Sube, cev_OKUL from cevrim where cev_sinavno = ? "
+        db::Statement oku(vt, QStringLiteral("select rowid, cev_ogrsnf, cev_Sube, cev_OKUL from cevrim where +cev_sinavno = ? "
                                              "and cev_Sube is not null and %1 <> '' order by rowid")
                                   .arg(GrupSutunu(QStringLiteral("cev_Sube"))));
         for (oku.query({sinavNo}); oku.next();)

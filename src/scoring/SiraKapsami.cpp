@@ -112,6 +112,8 @@ SiraDeyimi SiraHareketiDeyimi(qint32 sinavNo, bool ktt, const SiraHareketi& h)
 
     // A move within the exam looks only at the rows of the branches, or of the classes by name
     // over every branch, it leaves and joins (one term a row); y and e then tell its groups apart.
+    // The file's rows are the exam's: they are read as stored, not looked up one by one through
+    // the index of exam numbers.
     QString gruplar = QStringLiteral("1");
     if (!h.katilir[0] && !h.ayrilir[0])
         gruplar = h.katilir[1] || h.ayrilir[1]
@@ -137,7 +139,7 @@ SiraDeyimi SiraHareketiDeyimi(qint32 sinavNo, bool ktt, const SiraHareketi& h)
     d.sql = QStringLiteral("with o(o_satir, o_girdi, o_sube, o_sinif, %1) as materialized (select rowid, %2, %3, %4 from cevrim "
                            "where rowid = ? and cev_sinavno = ?), %5"
                            "d(%6) as materialized (select %7 from cevrim, o%8 "
-                           "where o_girdi and cevrim.cev_sinavno = ? and cevrim.rowid <> o_satir and %9 and (%10) and %11)")
+                           "where o_girdi and +cevrim.cev_sinavno = ? and cevrim.rowid <> o_satir and %9 and (%10) and %11)")
                 .arg(oPuanlari.join(QStringLiteral(", ")), SinavaGirdiKosulu(),
                      SinifSutunlari(QStringLiteral("cev_Sube"), QStringLiteral("cev_ogrsnf")), okunan.join(QStringLiteral(", ")), e,
                      dAdlari.join(QStringLiteral(", ")), dTerimleri.join(QStringLiteral(", ")),

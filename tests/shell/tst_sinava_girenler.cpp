@@ -86,6 +86,8 @@ const KayitliOkuma kayitliOkumalar[] = {
     {"optical/frm_cevrimoptikokuyucu.cpp", "delete from cevrim", "the reader clears the exam when the user lets the earlier reading go"},
     {"lists/GecmisSinavlar.cpp", "Select cev_ogrno, cev_ogradsoyad, KttPuan",
      "the past-exams window offers the registered students to choose whose history to list, by the ticked classes as each exam spells them; each exam's results come through the rule"},
+    {"lists/GecmisSinavlar.cpp", "select exists (select 1 from cevrim where cev_Sube",
+     "the past-exams window reads the ticked classes by each exam's branches, as its registered students stand in them; no result is read"},
     {"lists/SiraliListeSorgusu.cpp", "sinif(vt,",
      "the ranked lists spell each class one way, also for the students who did not sit, listed unranked when the user asks"},
     {"lists/SiraliListeSorgusu.cpp", "okul(vt,", "the ranked lists spell each school one way, as for the classes"},
