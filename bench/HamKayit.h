@@ -127,8 +127,9 @@ inline void siralariYaz(sqlite3* vt, const HamSatirlar& h, const std::vector<sql
 }
 
 // The raw limit of a store: the stored rows written again into an empty template in one
-// transaction, or with `kagitBasina` each sheet's two rows in a transaction of its own (a reader
-// keeps every sheet as it comes), then the scores sorted once and the ranks written by row id.
+// transaction, then the scores sorted once and the ranks written by row id; or with `kagitBasina`
+// each sheet's two rows in a transaction of its own, as a reader keeps every sheet as it comes
+// (a sheet's store writes no rank: the ranks are the end of the reading's).
 inline void hamKayit(sqlite3* vt, const HamSatirlar& h, bool kagitBasina)
 {
     sqlite3_exec(vt, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
@@ -150,7 +151,8 @@ inline void hamKayit(sqlite3* vt, const HamSatirlar& h, bool kagitBasina)
             sqlite3_exec(vt, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         }
     }
-    siralariYaz(vt, h, satirNo);
+    if (!kagitBasina)
+        siralariYaz(vt, h, satirNo);
     sqlite3_finalize(cevrim);
     sqlite3_finalize(cevap);
     sqlite3_exec(vt, "COMMIT", nullptr, nullptr, nullptr);

@@ -69,8 +69,9 @@ OkuyucuFormu form()
 
 // The raw limit of the reader's run over the exam's lines: each line cut and marked by hand, and
 // the rows the reader stored written again into an empty template with prepared statements, each
-// sheet in a transaction of its own as a reader keeps every sheet as it comes, then ranked once;
-// -1 where the marking by hand counts otherwise than the reader.
+// sheet in a transaction of its own as a reader keeps every sheet as it comes (the sheets' stores
+// rank nothing, and neither does the limit); -1 where the marking by hand counts otherwise than
+// the reader.
 double hamOkuma(const Sinav& sinav)
 {
     sqlite3* okunan = nullptr;

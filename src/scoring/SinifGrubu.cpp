@@ -16,12 +16,11 @@
 
 namespace {
 
-// The branches a class is held in, by branch key, each with its name and its schools by key.
+// A branch as it is named, with its schools by key.
 struct Sube {
     QString ad;
     QMap<QString, QString> okullar;
 };
-using Subeler = QMap<QString, Sube>;
 
 // The places of the students who spell a group one way: their rowids, or after every rowid the
 // places of the rows a store names (in the order given).
@@ -72,12 +71,20 @@ void yerCikar(Yazimlar& y, const QString& yazim, qint64 yer)
         y.erase(it);
 }
 
-Subeler subeler(const SayilanSubeler& l)
+// Of branches counted (a class's, or the exam's): the one school of a branch, empty when it has
+// none or several; and every branch's name.
+QString tekOkul(const SayilanSubeler& l, const QString& sube)
 {
-    Subeler s;
-    for (auto it = l.cbegin(); it != l.cend(); ++it)
-        s.insert(it.key(), it->sube());
-    return s;
+    const auto it = l.constFind(GrupAnahtari(sube));
+    return it != l.cend() && it->okullar.size() == 1 ? it->sube().okullar.first() : QString();
+}
+
+QStringList adlar(const SayilanSubeler& l)
+{
+    QStringList a;
+    for (const SayilanSube& s : l)
+        a << s.sube().ad;
+    return a;
 }
 
 } // namespace
@@ -89,16 +96,14 @@ class SayilanGruplar {
 public:
     void ekle(qint64 yer, const SinifGrubu& g) { degistir(yer, g, true); }
     void cikar(qint64 yer, const SinifGrubu& g) { degistir(yer, g, false); }
-    Subeler sinifinSubeleri(const QString& sinif) const { return subeler(m_siniflar.value(GrupAnahtari(sinif))); }
-    // Of every branch of the exam: how many there are, the first, and the one school of a branch
-    // (empty when it has none or several).
-    qsizetype subeSayisi() const { return m_subeler.size(); }
-    QString ilkSubeAdi() const { return m_subeler.isEmpty() ? QString() : m_subeler.first().sube().ad; }
-    QString subeninTekOkulu(const QString& sube) const
+    // The branches holding a class, by branch key; and every branch of the exam.
+    const SayilanSubeler& sinifinSubeleri(const QString& sinif) const
     {
-        const auto it = m_subeler.constFind(GrupAnahtari(sube));
-        return it != m_subeler.cend() && it->okullar.size() == 1 ? it->sube().okullar.first() : QString();
+        static const SayilanSubeler yok;
+        const auto it = m_siniflar.constFind(GrupAnahtari(sinif));
+        return it == m_siniflar.cend() ? yok : *it;
     }
+    const SayilanSubeler& tumSubeler() const { return m_subeler; }
 
 private:
     void degistir(qint64 yer, const SinifGrubu& g, bool ekle)
@@ -137,23 +142,6 @@ private:
     SayilanSubeler m_subeler;
 };
 
-namespace {
-
-QString tekOkul(const Subeler& l, const QString& sube)
-{
-    const auto it = l.constFind(GrupAnahtari(sube));
-    return it != l.cend() && it->okullar.size() == 1 ? it->okullar.first() : QString();
-}
-
-QStringList adlar(const Subeler& l)
-{
-    QStringList a;
-    for (const Sube& s : l)
-        a << s.ad;
-    return a;
-}
-
-} // namespace
 
 SinifGrubuBellegi::SinifGrubuBellegi() = default;
 SinifGrubuBellegi::~SinifGrubuBellegi() = default;
@@ -259,33 +247,29 @@ SinifGrubuSonucu SinifGruplariniBul(db::Database& vt, qint32 sinavNo, const QVec
     const auto kaynakYeri = [&](qsizetype i) { return std::numeric_limits<qint64>::max() - satirlar.size() + i; };
     for (qsizetype i = 0; i < satirlar.size(); ++i)
         sayilan->ekle(kaynakYeri(i), satirlar[i].grup);
-    // Each class's branches as the rows decide them, found once for the many rows of a class.
-    QHash<QString, Subeler> sinifSubeleri;
+    // Each class's branches as the rows decide them, looked up where they are counted.
+    const SayilanSubeler& tumSubeler = sayilan->tumSubeler();
 
     SinifGrubuSonucu sonuc;
     for (const SinifGrubuYazimi& y : satirlar) {
         const SinifGrubu eski = kayitlilar.value(y.satir);
         SinifGrubu g = y.grup;
-        const QString sinifAnahtari = GrupAnahtari(g.sinif);
-        auto bilinen = sinifSubeleri.constFind(sinifAnahtari);
-        if (bilinen == sinifSubeleri.cend())
-            bilinen = sinifSubeleri.insert(sinifAnahtari, sayilan->sinifinSubeleri(g.sinif));
-        const Subeler& subeler = *bilinen;
+        const SayilanSubeler& subeler = sayilan->sinifinSubeleri(g.sinif);
         if (GrupAdi(g.sube).isEmpty() && !GrupAdi(g.sinif).isEmpty()) {
             const bool eskiSubede = !GrupAdi(eski.sube).isEmpty() && subeler.contains(GrupAnahtari(eski.sube));
             if (subeler.size() == 1)
-                g.sube = subeler.first().ad;
+                g.sube = subeler.first().sube().ad;
             else if (eskiSubede || (subeler.isEmpty() && !GrupAdi(eski.sube).isEmpty()))
                 g.sube = eski.sube;
-            else if (subeler.isEmpty() && sayilan->subeSayisi() == 1)
-                g.sube = sayilan->ilkSubeAdi();
+            else if (subeler.isEmpty() && tumSubeler.size() == 1)
+                g.sube = tumSubeler.first().sube().ad;
             else if (!subeler.isEmpty() && secimIste)
                 return {{}, adlar(subeler)};
         }
         if (GrupAdi(g.okul).isEmpty() && !GrupAdi(g.sube).isEmpty()) {
             g.okul = tekOkul(subeler, g.sube);
             if (g.okul.isEmpty())
-                g.okul = sayilan->subeninTekOkulu(g.sube);
+                g.okul = tekOkul(tumSubeler, g.sube);
             if (g.okul.isEmpty() && AyniGrup(eski.sube, g.sube))
                 g.okul = eski.okul;
         }
