@@ -99,13 +99,30 @@ Sinav& sinav()
 
 // The raw limit of the per-course lists: every ticked course's rows read as they come, put in
 // order in memory (by class, ranked once among the few classes, right answers down, wrong answers
-// up), then the lines' nets and the class sums worked out in that order; with `sirala` the lines
-// then ordered by course, class and net.
+// up), then the lines' nets, the class sums and the texts of the table the window shows (each
+// line's number, name, class, counts, net, course and order, the few repeating texts made once)
+// in a plain array; with `sirala` the lines then ordered by course, class and net.
 double hamDersNetleri(const Sinav& s, bool sirala)
 {
     struct Okunan {
         int sinif, dogru, yanlis;
+        QString no, ad;
     };
+    // A repeating text (a count, a net, a class) made once.
+    std::unordered_map<qint64, QString> sayiMetinleri, netMetinleri;
+    const auto sayiMetni = [&](qint64 n) -> const QString& {
+        auto it = sayiMetinleri.find(n);
+        if (it == sayiMetinleri.end())
+            it = sayiMetinleri.emplace(n, QString::number(n)).first;
+        return it->second;
+    };
+    const auto netMetni = [&](qint64 yuzde) -> const QString& {
+        auto it = netMetinleri.find(yuzde);
+        if (it == netMetinleri.end())
+            it = netMetinleri.emplace(yuzde, QString::number(double(yuzde) / 100, 'f', 2)).first;
+        return it->second;
+    };
+    std::vector<QString> tablo;
     struct Satir {
         int ders, sinif;
         qint64 net;
@@ -123,8 +140,6 @@ double hamDersNetleri(const Sinav& s, bool sirala)
                                     "where Toplampuan <> 0 and Fenpuan <> 0")
                          .arg(QLatin1String(Kokler[d.kod - 1]), bench::girenlerBirlesimi()),
                      [&](sqlite3_stmt* st) {
-                         benchmark::DoNotOptimize(sqlite3_column_int(st, 0));
-                         benchmark::DoNotOptimize(sqlite3_column_text(st, 1));
                          const std::string sinif(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)),
                                                  size_t(sqlite3_column_bytes(st, 2)));
                          auto yer = sinifYeri.find(sinif);
@@ -132,7 +147,10 @@ double hamDersNetleri(const Sinav& s, bool sirala)
                              yer = sinifYeri.emplace(sinif, int(adlar.size())).first;
                              adlar.push_back(sinif);
                          }
-                         okunanlar.push_back({yer->second, sqlite3_column_int(st, 3), sqlite3_column_int(st, 4)});
+                         okunanlar.push_back({yer->second, sqlite3_column_int(st, 3), sqlite3_column_int(st, 4),
+                                              QString::number(sqlite3_column_int(st, 0)),
+                                              QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)),
+                                                                sqlite3_column_bytes(st, 1))});
                      });
         ham += bench::sure([&] {
             std::vector<int> sira(adlar.size());
@@ -149,6 +167,10 @@ double hamDersNetleri(const Sinav& s, bool sirala)
                     return a.dogru > b.dogru;
                 return a.yanlis < b.yanlis;
             });
+            std::vector<QString> sinifAdlari;
+            for (const std::string& ad : adlar)
+                sinifAdlari.push_back(QString::fromStdString(ad));
+            const QString dersAdi = d.ad, soru = QString::number(d.soru), dersSirasi = QString::number(99 - d.kod);
             int onceki = -1;
             for (const Okunan& o : okunanlar) {
                 if (o.sinif != onceki)
@@ -158,6 +180,10 @@ double hamDersNetleri(const Sinav& s, bool sirala)
                 siniflar.back().toplam += net;
                 ++siniflar.back().sayi;
                 satirlar.push_back({99 - d.kod, int(siniflar.size()), net});
+                for (const QString* t : std::initializer_list<const QString*>{
+                         &o.no, &o.ad, &sinifAdlari[size_t(o.sinif)], &soru, &sayiMetni(o.dogru), &sayiMetni(o.yanlis),
+                         &netMetni(net), &dersAdi, &dersSirasi})
+                    tablo.push_back(*t);
             }
         });
     }
@@ -180,6 +206,7 @@ double hamDersNetleri(const Sinav& s, bool sirala)
             });
         });
     benchmark::DoNotOptimize(satirlar.data());
+    benchmark::DoNotOptimize(tablo.data());
     return ham;
 }
 

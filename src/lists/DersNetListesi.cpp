@@ -176,6 +176,7 @@ struct Okunan {
     double dogru;
     double yanlis;
     SiraDegeri dogruSirasi, yanlisSirasi;
+    qint64 satirNo;  // its row's place in the table
 };
 
 // Gives every class its place among all the classes read so far.
@@ -259,8 +260,11 @@ void DersNetleriniGetir(GridTable& sprOgrenci, GridTable& vaSpread1, db::Databas
         const QString soruMetni = QString::number(ders.soru);
         const QString siraMetni = QStringLiteral("%1").arg(99 - ders.kod, 2, 10, QLatin1Char('0'));
         const DersSutunlari s = DersCevapSutunlari(ders.kod, sinav.besDers);
-        QString sorgu = QStringLiteral("Select cev_ogrno, cev_ogradsoyad, cev_ogrsnf, %1, %2, cev_Sube from %3")
-                            .arg(s.dogru, s.yanlis, SinavaGirenler());
+        // Who sat: the numbers of the sheets read, gathered once for the scan and looked up as
+        // each row passes.
+        QString sorgu = QStringLiteral("Select cev_ogrno, cev_ogradsoyad, cev_ogrsnf, %1, %2, cev_Sube, rowid from cevrim "
+                                       "where cev_ogrno in (select girdi.ogr_numara from OgrenciCevaplari as girdi where %3)")
+                            .arg(s.dogru, s.yanlis, GirenCevapKosulu(QStringLiteral("girdi")));
         QStringList kosullar;
         QVariantList degerler;
         const auto kosul = [&](const QString& metin, const QVariant& deger) {
@@ -281,8 +285,8 @@ void DersNetleriniGetir(GridTable& sprOgrenci, GridTable& vaSpread1, db::Databas
                 kosul(s.dogru + (secim.yon == NetListesiSecimi::Kucuk ? QStringLiteral(" < ?") : QStringLiteral(" >= ?")), *t);
         if (!sinav.puansiz)
             kosullar << QStringLiteral("Toplampuan <> 0 and Fenpuan <> 0");
-        if (!kosullar.isEmpty())
-            sorgu += QStringLiteral(" where ") + kosullar.join(QStringLiteral(" and "));
+        for (const QString& k : std::as_const(kosullar))
+            sorgu += QStringLiteral(" and ") + k;
 
         // The rows read as they come, the table grown once for the course's lines.
         std::vector<Okunan> okunanlar;
@@ -291,10 +295,11 @@ void DersNetleriniGetir(GridTable& sprOgrenci, GridTable& vaSpread1, db::Databas
             rs.query(degerler);
             while (rs.next())
                 okunanlar.push_back({SatirMetni(rs, 0), SatirMetni(rs, 1), &sinifOku(rs), SatirSayisi(rs, 3),
-                                     SatirSayisi(rs, 4), SiraDegeri(rs.handle(), 3), SiraDegeri(rs.handle(), 4)});
+                                     SatirSayisi(rs, 4), SiraDegeri(rs.handle(), 3), SiraDegeri(rs.handle(), 4),
+                                     sqlite3_column_int64(rs.handle(), 6)});
         }
         // Each class in one run, whose students make one line of the class averages: by class,
-        // right answers down, wrong answers up, equal rows as read.
+        // right answers down, wrong answers up, equal rows as they were stored.
         if (std::exchange(yeniSinif, false))
             SiniflariSirala(sinifBilgileri);
         std::stable_sort(okunanlar.begin(), okunanlar.end(), [](const Okunan& a, const Okunan& b) {
@@ -302,7 +307,9 @@ void DersNetleriniGetir(GridTable& sprOgrenci, GridTable& vaSpread1, db::Databas
                 return a.grup->sira < b.grup->sira;
             if (const int c = karsilastir(a.dogruSirasi, b.dogruSirasi))
                 return c > 0;
-            return karsilastir(a.yanlisSirasi, b.yanlisSirasi) < 0;
+            if (const int c = karsilastir(a.yanlisSirasi, b.yanlisSirasi))
+                return c < 0;
+            return a.satirNo < b.satirNo;
         });
         int satir = sprOgrenci.maxRows();
         sprOgrenci.setMaxRows(satir + int(okunanlar.size()));
