@@ -137,8 +137,10 @@ QVector<KayitliOgrenci> ogrencileriOku(db::Database& vt, qint32 sinavNo)
     QStringList sayiSutunlari;
     for (int g = 1; g <= grup::Sayisi; ++g)
         sayiSutunlari << QLatin1String(grupSutunlari[g][0]) << QLatin1String(grupSutunlari[g][1]);
+    // In the table's own order: through the exam's index the rows would come in number order, to be
+    // sorted again by rowid.
     db::Statement rs(vt, QStringLiteral("select rowid, %1, cev_ogrno, cev_Sube, cev_ogrsnf, %2 from cevrim "
-                                        "where cev_sinavno = ? order by rowid")
+                                        "where +cev_sinavno = ? order by rowid")
                              .arg(SinavaGirdiKosulu(), sayiSutunlari.join(QStringLiteral(", "))));
     QVector<KayitliOgrenci> ogrenciler;
     for (rs.query({sinavNo}); rs.next();) {
